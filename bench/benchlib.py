@@ -1,0 +1,90 @@
+"""What bench/cases modules use: the Bench record, input makers and the runner."""
+
+import hashlib
+import os
+import random
+import subprocess
+import time
+from dataclasses import dataclass, field
+from typing import Callable, Optional
+
+
+@dataclass
+class Bench:
+    """One benchmark run.
+
+    name: the deliverable; size: a short label of the input; make_input: a
+    function returning the input bytes (cached on disk by `key`); work: the
+    natural work measure of the run (cells, states, pairs, ...) and its unit.
+    """
+
+    name: str
+    size: str
+    make_input: Callable[[], bytes]
+    key: str
+    args: tuple = field(default_factory=tuple)
+    work: Optional[float] = None
+    unit: str = ""
+
+
+class Context:
+    def __init__(self, bin_dir, input_dir):
+        self.bin_dir = bin_dir
+        self.input_dir = input_dir
+        os.makedirs(input_dir, exist_ok=True)
+
+    def program(self, name):
+        return os.path.join(self.bin_dir, name)
+
+    def generate(self, name, *args):
+        """Output of one of the project's generators."""
+        return subprocess.run([self.program(name)] + [str(a) for a in args], check=True, capture_output=True).stdout
+
+    def input_path(self, bench):
+        digest = hashlib.sha1(bench.key.encode()).hexdigest()[:16]
+        path = os.path.join(self.input_dir, f"{bench.name}-{digest}.in")
+        if not os.path.exists(path):
+            data = bench.make_input()
+            with open(path + ".tmp", "wb") as f:
+                f.write(data)
+            os.replace(path + ".tmp", path)
+        return path
+
+
+def random_word(length, alphabet, seed):
+    rng = random.Random(seed)
+    letters = bytes(range(ord("a"), ord("a") + alphabet))
+    return bytes(rng.choice(letters) for _ in range(length))
+
+
+@dataclass
+class Measure:
+    seconds: float
+    peak_kib: int
+    status: int
+
+
+def measure(ctx, bench):
+    path = ctx.input_path(bench)
+    with open(path, "rb") as stdin, open(os.devnull, "wb") as devnull:
+        start = time.monotonic()
+        proc = subprocess.Popen([ctx.program(bench.name)] + [str(a) for a in bench.args], stdin=stdin,
+                                stdout=devnull, stderr=devnull)
+        try:
+            _, status, usage = os.wait4(proc.pid, 0)
+        except KeyboardInterrupt:
+            proc.kill()
+            raise
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        seconds = time.monotonic() - start
+    return Measure(seconds, usage.ru_maxrss, proc.returncode)
+
+
+HEADER = f"{'deliverable':<20} {'input':<34} {'wall s':>9} {'peak MiB':>9} {'status':>6}  work/s"
+
+
+def format_row(bench, m):
+    rate = ""
+    if bench.work is not None and m.seconds > 0:
+        rate = f"{bench.work / m.seconds:.3g} {bench.unit}/s"
+    return f"{bench.name:<20} {bench.size:<34} {m.seconds:>9.3f} {m.peak_kib / 1024:>9.1f} {m.status:>6}  {rate}"
