@@ -37,6 +37,17 @@ Int wrapping_sub(Int x, Int y) {
   return static_cast<Int>(static_cast<Unsigned>(x) - static_cast<Unsigned>(y));
 }
 
+// Calls visit(v) for v = first, first + 1, ..., last, stopping when v equals
+// last, so that a range ending at the largest value ends too. A signed range
+// needs first <= last; an unsigned one may wrap past zero.
+template <typename Int, typename Visit>
+void for_each_value(Int first, Int last, Visit visit) {
+  for (Int v = first;; ++v) {
+    visit(v);
+    if (v == last) break;
+  }
+}
+
 template <typename Int>
 void print_count(Int count) {
   std::cout << count << std::endl;

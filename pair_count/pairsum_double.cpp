@@ -12,18 +12,11 @@ int32_t count_pairs_double(const PairTest<int32_t>& t) {
   if (t.a > t.b) return 0;
   const uint32_t target = static_cast<uint32_t>(t.n);
   uint32_t count = 0;
-  // Loops stop at their end value, so a range ending at the largest value
-  // ends too.
-  for (int32_t x = t.a;; ++x) {
-    if (t.c <= t.d) {
-      const uint32_t last = static_cast<uint32_t>(wrapping_add(x, t.d));
-      for (uint32_t s = static_cast<uint32_t>(wrapping_add(x, t.c));; ++s) {
-        count += s == target;
-        if (s == last) break;
-      }
-    }
-    if (x == t.b) break;
-  }
+  for_each_value(t.a, t.b, [&](int32_t x) {
+    if (t.c > t.d) return;
+    for_each_value(static_cast<uint32_t>(wrapping_add(x, t.c)), static_cast<uint32_t>(wrapping_add(x, t.d)),
+                   [&](uint32_t s) { count += s == target; });
+  });
   return static_cast<int32_t>(count);
 }
 

@@ -9,13 +9,11 @@ namespace {
 int32_t count_pairs_single(const PairTest<int32_t>& t) {
   if (t.a > t.b) return 0;
   uint32_t count = 0;
-  // The loop stops at its end value, so a range ending at the largest value
-  // ends too.
-  for (int32_t x = t.a;; ++x) {
-    const int32_t y = wrapping_sub(t.n, x);
-    count += t.c <= y && y <= t.d;
-    if (x == t.b) break;
-  }
+  const int32_t n = t.n, c = t.c, d = t.d;
+  for_each_value(t.a, t.b, [&](int32_t x) {
+    const int32_t y = wrapping_sub(n, x);
+    count += c <= y && y <= d;
+  });
   return static_cast<int32_t>(count);
 }
 
