@@ -64,20 +64,39 @@ class Measure:
     status: int
 
 
+TIME = "/usr/bin/time"
+
+
 def measure(ctx, bench):
+    """Runs the program once on its input. Peak memory comes from /usr/bin/time
+    where it is installed: the rusage of a child forked from this Python
+    process would count the Python image it started from."""
     path = ctx.input_path(bench)
+    cmd = [ctx.program(bench.name)] + [str(a) for a in bench.args]
+    report = os.path.join(ctx.input_dir, "time.report")
+    use_time = os.path.exists(TIME)
+    if use_time:
+        cmd = [TIME, "-f", "%M", "-o", report] + cmd
     with open(path, "rb") as stdin, open(os.devnull, "wb") as devnull:
         start = time.monotonic()
-        proc = subprocess.Popen([ctx.program(bench.name)] + [str(a) for a in bench.args], stdin=stdin,
-                                stdout=devnull, stderr=devnull)
-        try:
-            _, status, usage = os.wait4(proc.pid, 0)
-        except KeyboardInterrupt:
-            proc.kill()
-            raise
+        proc = subprocess.Popen(cmd, stdin=stdin, stdout=devnull, stderr=devnull)
+        _, status, usage = os.wait4(proc.pid, 0)
         proc.returncode = os.waitstatus_to_exitcode(status)
         seconds = time.monotonic() - start
-    return Measure(seconds, usage.ru_maxrss, proc.returncode)
+    peak_kib = usage.ru_maxrss
+    if use_time:
+        with open(report) as f:
+            lines = f.read().split()
+        # time reports a non-zero status on the line before the figure.
+        peak_kib = int(lines[-1])
+        proc.returncode = _status_of_report(lines, proc.returncode)
+    return Measure(seconds, peak_kib, proc.returncode)
+
+
+def _status_of_report(words, status):
+    if "status" in words:
+        return int(words[words.index("status") + 1])
+    return status
 
 
 HEADER = f"{'deliverable':<20} {'input':<34} {'wall s':>9} {'peak MiB':>9} {'status':>6}  work/s"
