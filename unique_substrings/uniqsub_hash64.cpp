@@ -5,8 +5,9 @@
 // line has a unique window of length L is monotone in L. Each bisection step
 // asks, for one line and one length, which of the line's windows have a hash
 // that no other line's window of that length has; equal hashes count as
-// equal windows, so a collision can hide a unique window (never show a
-// shared one as unique). The bisections of all lines advance together, one
+// equal windows, so a collision can hide a unique window; on lines of
+// letters a window's hash depends on its bytes alone, so a shared window
+// never looks unique. The bisections of all lines advance together, one
 // step per round, and every length tested in a round is tabled once for all
 // the lines that test it: the table gives, for each hash, the one line
 // holding it or SHARED, which answers "held by another line" exactly as a set
