@@ -71,4 +71,10 @@ struct PopcountTable {
   uint8_t bits[65536];
   PopcountTable();
   int32_t count(uint32_t word) const { return bits[word & 0xFFFF] + bits[word >> 16]; }
+  // The bits set in both of two bitsets of `words` words.
+  int32_t common(const uint32_t* a, const uint32_t* b, int32_t words) const {
+    int32_t c = 0;
+    for (int32_t w = 0; w < words; ++w) c += count(a[w] & b[w]);
+    return c;
+  }
 };

@@ -20,10 +20,10 @@ void solve_bitsets() {
       require_value_in_range(v, 0, ROW_BITS - 1, r);
       row_bits[r][static_cast<uint32_t>(v) / 32] |= uint32_t{1} << (v % 32);
     }
+  static const PopcountTable popcount;
   for (int32_t a = 0; a < table.n; ++a)
     for (int32_t b = a + 1; b < table.n; ++b) {
-      int32_t c = 1;
-      for (int32_t w = 0; w < ROW_WORDS; ++w) c += __builtin_popcount(row_bits[a][w] & row_bits[b][w]);
+      int32_t c = popcount.common(row_bits[a].data(), row_bits[b].data(), ROW_WORDS) + 1;
       if (c > answer) answer = c;
     }
 }

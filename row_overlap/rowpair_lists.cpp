@@ -3,39 +3,53 @@
 // lacking it, then a scan from the last row down counting, for every earlier
 // row, the values it shares with the current one. Above it: one bitset over
 // the values 1..200 per row, compared pair by pair.
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform.h"
 #include "row_table.h"
 
 namespace {
 
-// A list's entries are ascending row numbers; the scan only ever removes
-// entries from the back, so each entry is removed at most once.
-std::unordered_map<int32_t, std::vector<int32_t>> rows_of_value;
-std::unordered_set<int32_t> complemented_values;
+// A value's list: ascending row numbers, of the rows holding the value or,
+// once the value is complemented (`ComplementedValues`), of the rows lacking
+// it. The scan only ever removes entries from the back, so each entry is
+// removed at most once.
+struct ValueRows {
+  std::vector<int32_t> rows;
+  bool complemented = false;
+};
+
+// Map nodes never move, so every cell keeps a pointer to its value's list.
+std::unordered_map<int32_t, ValueRows> rows_of_value;
+std::vector<std::vector<ValueRows*>> cell_lists;
 
 uint32_t row_bits[MAX_ROWS][ROW_WORDS];
 
 void complement_frequent_values(int32_t n) {
   std::vector<char> holds(n);
   for (auto& [value, list] : rows_of_value) {
-    if (static_cast<int64_t>(list.size()) <= n / 2) continue;
-    complemented_values.insert(value);
+    if (static_cast<int64_t>(list.rows.size()) <= n / 2) continue;
+    list.complemented = true;
     std::fill(holds.begin(), holds.end(), 0);
-    for (int32_t r : list) holds[r] = 1;
-    list.clear();
+    for (int32_t r : list.rows) holds[r] = 1;
+    list.rows.clear();
     for (int32_t r = 0; r < n; ++r)
-      if (!holds[r]) list.push_back(r);
+      if (!holds[r]) list.rows.push_back(r);
   }
 }
 
 int32_t solve_by_lists(int32_t n, int32_t m) {
   read_row_values(n, m);
+  rows_of_value.reserve(std::min<int64_t>(int64_t{n} * m, 1 << 24));
+  cell_lists.assign(n, {});
   for (int32_t i = 0; i < n; ++i)
-    for (int32_t x : table.rows[i]) rows_of_value[x].push_back(i);
+    for (int32_t x : table.rows[i]) {
+      ValueRows& list = rows_of_value[x];
+      list.rows.push_back(i);
+      cell_lists[i].push_back(&list);
+    }
   complement_frequent_values(n);
 
   int32_t best = 1;
@@ -44,14 +58,14 @@ int32_t solve_by_lists(int32_t n, int32_t m) {
     present_counts.assign(g, 0);
     absent_counts.assign(g, 0);
     int32_t base_count = 1;
-    for (int32_t v : table.rows[g]) {
-      auto& list = rows_of_value[v];
-      while (!list.empty() && list.back() >= g) list.pop_back();
-      if (complemented_values.count(v)) {
+    for (ValueRows* list : cell_lists[g]) {
+      auto& rows = list->rows;
+      while (!rows.empty() && rows.back() >= g) rows.pop_back();
+      if (list->complemented) {
         ++base_count;
-        for (int32_t r : list) ++absent_counts[r];
+        for (int32_t r : rows) ++absent_counts[r];
       } else {
-        for (int32_t r : list) ++present_counts[r];
+        for (int32_t r : rows) ++present_counts[r];
       }
     }
     for (int32_t r = 0; r < g; ++r) {
@@ -69,11 +83,11 @@ void solve_many_rows(int32_t n, int32_t m) {
       require_value_in_range(x, 1, LIST_ROW_BITS, i);
       row_bits[i][(x - 1) / 32] |= uint32_t{1} << ((x - 1) % 32);
     }
+  static const PopcountTable popcount;
   int32_t best = 0;
   for (int32_t a = 0; a < n - 1; ++a)
     for (int32_t b = a + 1; b < n; ++b) {
-      int32_t s = 0;
-      for (int32_t w = 0; w < ROW_WORDS; ++w) s += __builtin_popcount(row_bits[a][w] & row_bits[b][w]);
+      int32_t s = popcount.common(row_bits[a], row_bits[b], ROW_WORDS);
       if (s + 1 > best) best = s + 1;
     }
   std::printf("%d\n", best);

@@ -42,7 +42,11 @@ void read_and_index_rows() {
       require_value_in_range(cell, 0, INT32_MAX, i);
       cell = index_value(cell);
     }
+  std::vector<int32_t> holders(distinct_count);
+  for (const auto& row : table.rows)
+    for (int32_t x : row) ++holders[x];
   rows_of_value.assign(distinct_count, {});
+  for (int32_t x = 0; x < distinct_count; ++x) rows_of_value[x].reserve(holders[x]);
   for (int32_t b = 0; b < table.n; ++b)
     for (int32_t x : table.rows[b]) rows_of_value[x].push_back(b);
 }
@@ -55,11 +59,7 @@ struct RowBits {
   RowBits(int32_t rows, int32_t words_per_row) : words(words_per_row), bits(size_t(rows) * words_per_row) {}
   void toggle(int32_t row, int32_t i) { bits[size_t(row) * words + i / 32] ^= uint32_t{1} << (i % 32); }
   int32_t common(const PopcountTable& popcount, int32_t a, int32_t b) const {
-    const uint32_t* x = &bits[size_t(a) * words];
-    const uint32_t* y = &bits[size_t(b) * words];
-    int32_t c = 0;
-    for (int32_t w = 0; w < words; ++w) c += popcount.count(x[w] & y[w]);
-    return c;
+    return popcount.common(&bits[size_t(a) * words], &bits[size_t(b) * words], words);
   }
 };
 

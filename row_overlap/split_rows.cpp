@@ -102,8 +102,7 @@ int32_t solve_many_rows() {
   int32_t best = -1;
   for (int32_t a = 0; a < n; ++a)
     for (int32_t b = a + 1; b < n; ++b) {
-      int32_t s = 0;
-      for (int32_t w = 0; w < ROW_WORDS; ++w) s += popcount.count(row_bits[a][w] & row_bits[b][w]);
+      int32_t s = popcount.common(row_bits[a], row_bits[b], ROW_WORDS);
       if (s > best) best = s;
     }
   return best;
@@ -187,8 +186,7 @@ int32_t solve_light_heavy(const SplitVersion& version, int32_t distinct) {
   int32_t best = -1;
   for (int32_t a = 0; a < n; ++a)
     for (int32_t b = a + 1; b < n; ++b) {
-      int32_t s = pair_count[a][b];
-      for (int32_t w = 0; w < words; ++w) s += popcount.count(heavy_bits[a][w] & heavy_bits[b][w]);
+      int32_t s = pair_count[a][b] + popcount.common(heavy_bits[a], heavy_bits[b], words);
       if (s > best) best = s;
     }
   log_phase("second part");
