@@ -94,6 +94,11 @@ class Refused(unittest.TestCase):
         self.refused(["rowpair_split_v1"], [text], fragment="14048 frequent values")
         progtest.check_case(self, Case("rowpair_split_v2", text, f"{best_shared(rows)}\n".encode()))
 
+    def test_more_distinct_values_than_index_slots(self):
+        # 0 .. 4000003 take every slot of the index; the last one finds none.
+        row = b" ".join(b"%d" % v for v in range(4000004))
+        self.refused(["rowpair_split3"], [b"1 4000004\n" + row + b"\n"], fragment="more than 4000003 distinct")
+
     def test_repeated_values_are_answered_without_fault(self):
         # Outside the distinct-values domain; each program keeps its own count.
         runs = [(p, b"3 4\n1 1 1 2\n1 1 2 2\n2 1 2 1\n") for p in ALL]
