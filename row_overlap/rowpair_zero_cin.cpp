@@ -1,0 +1,7 @@
+// Reads the whole test by stream extraction and prints 0.
+#include "platform.h"
+#include "row_table.h"
+
+int program_main(int, char**) {
+  return drive(read_rows_stream, nullptr);
+}
