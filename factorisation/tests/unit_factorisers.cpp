@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "factorisers.h"
@@ -78,6 +79,26 @@ TEST(Factorisers, AgreeWithTrialDivisionOnSmallNumbers) {
     if (m > 1) {
       ASSERT_EQ(want, ld) << m;
     }
+  }
+}
+
+// Primes t with a multiplier k whose double-precision start lies one below
+// sqrt(4*k*t): 4*k*t sits a little above a perfect square near 2^65, and the
+// rounding of k*t and of the doubled root lands on that square's root. Such a
+// multiplier must be given up at once, not lowered for about 2^32 steps.
+TEST(Factorisers, DoubleStartBelowTheRoot) {
+  struct Row {
+    uint64_t t, k;
+  };
+  const Row rows[] = {
+      {690180583337374037, 11}, {103999813927549513, 73}, {33444874082427817, 227}, {2721990539286459179, 5}};
+  for (const Row& r : rows) {
+    const double product = static_cast<double>(r.k * r.t);
+    const long double root = sqrtl(static_cast<long double>(product));
+    const auto start = static_cast<uint64_t>(std::ceil(static_cast<double>(root + root)));
+    ASSERT_LT(static_cast<unsigned __int128>(start) * start, static_cast<unsigned __int128>(4 * r.k) * r.t)
+        << "the fixture must reach a start below the root";
+    EXPECT_EQ(FactorList({r.t}), lehman_factors(r.t));
   }
 }
 
