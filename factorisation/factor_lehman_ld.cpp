@@ -1,0 +1,6 @@
+#include "factorisers.h"
+#include "platform.h"
+
+int program_main(int, char**) {
+  return run_factor_driver(lehman_factors_ld);
+}
