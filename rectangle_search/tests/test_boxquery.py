@@ -137,6 +137,20 @@ class UnreadableInput(unittest.TestCase):
         self.assertEqual(1, status)
         self.assertIn(b"boxquery: error: ", stderr)
 
+    def test_peer_that_stops_reading(self):
+        # The replies are all there, but nobody reads the queries: the first
+        # flush fails, which must be a message, not a broken-pipe signal.
+        proc = subprocess.Popen([progtest.program("boxquery")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, bufsize=0)
+        proc.stdout.close()
+        proc.stdin.write(b"1000\n" + b"1\n" * 40)
+        proc.stdin.close()
+        status = proc.wait(10 * progtest.TIME_SCALE)
+        stderr = proc.stderr.read()
+        progtest.check_sound("boxquery", status, stderr)
+        self.assertEqual(1, status)
+        self.assertIn(b"boxquery: error: cannot write to the peer", stderr)
+
 
 if __name__ == "__main__":
     progtest.main()
