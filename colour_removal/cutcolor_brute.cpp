@@ -1,0 +1,62 @@
+// Exact colour-removal list from the definition: for every colour 1..k one
+// depth-first search from t that skips the edges of that colour. The search
+// recurses once per vertex on its path, up to n deep.
+#include <vector>
+
+#include "coloured_graph.h"
+#include "platform.h"
+
+namespace {
+
+struct Neighbour {
+  int32_t vertex;
+  int32_t colour;
+};
+
+int32_t n, m, k;
+int32_t s, t;
+std::vector<std::vector<Neighbour>> adjacency;
+std::vector<bool> visited;
+int32_t current_colour;
+
+void read_test() {
+  const GraphHeader header = read_graph_header(SPACED_FORMATS);
+  n = header.n;
+  m = header.m;
+  k = header.k;
+  adjacency.assign(n, {});
+  for (int32_t j = 0; j < m; ++j) {
+    const ColouredEdge edge = read_coloured_edge(SPACED_FORMATS, header, j);
+    adjacency[edge.u].push_back({edge.v, edge.colour});
+    adjacency[edge.v].push_back({edge.u, edge.colour});
+  }
+  const VertexPair ends = read_end_pair(SPACED_FORMATS, header);
+  s = ends.s;
+  t = ends.t;
+}
+
+// True when s is reachable from x avoiding the current colour and the
+// vertices already marked; marks every vertex it enters.
+bool search_without_colour(int32_t x) {
+  visited[x] = true;
+  if (x == s) return true;
+  for (const Neighbour& edge : adjacency[x]) {
+    if (edge.colour == current_colour || visited[edge.vertex]) continue;
+    if (search_without_colour(edge.vertex)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int program_main(int, char**) {
+  read_test();
+  std::vector<int32_t> listed;
+  for (int32_t colour = 1; colour <= k; ++colour) {
+    current_colour = colour;
+    visited.assign(n, false);
+    if (search_without_colour(t)) listed.push_back(colour);
+  }
+  print_colour_list(listed);
+  return 0;
+}
