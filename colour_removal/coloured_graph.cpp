@@ -10,18 +10,6 @@ void check_vertex(int32_t vertex, int32_t n, const char* what) {
   if (vertex < 1 || vertex > n) platform::fatal("%s %d is not a vertex of 1..%d", what, vertex, n);
 }
 
-}  // namespace
-
-GraphHeader read_graph_header(const GraphFormats& formats) {
-  GraphHeader header{};
-  if (std::scanf(formats.header, &header.n, &header.m, &header.k) != 3)
-    platform::fatal("input ends or holds a non-number before the three numbers n m k");
-  if (header.n < 1) platform::fatal("vertex count n = %d is below 1", header.n);
-  if (header.m < 0) platform::fatal("edge count m = %d is negative", header.m);
-  if (header.k < 0) platform::fatal("colour count k = %d is negative", header.k);
-  return header;
-}
-
 ColouredEdge read_coloured_edge(const GraphFormats& formats, const GraphHeader& header, int32_t index) {
   int32_t u = 0;
   int32_t v = 0;
@@ -42,6 +30,30 @@ VertexPair read_end_pair(const GraphFormats& formats, const GraphHeader& header)
   check_vertex(s, header.n, "s =");
   check_vertex(t, header.n, "t =");
   return VertexPair{s - 1, t - 1};
+}
+
+}  // namespace
+
+GraphHeader read_graph_header(const GraphFormats& formats) {
+  GraphHeader header{};
+  if (std::scanf(formats.header, &header.n, &header.m, &header.k) != 3)
+    platform::fatal("input ends or holds a non-number before the three numbers n m k");
+  if (header.n < 1) platform::fatal("vertex count n = %d is below 1", header.n);
+  if (header.m < 0) platform::fatal("edge count m = %d is negative", header.m);
+  if (header.k < 0) platform::fatal("colour count k = %d is negative", header.k);
+  return header;
+}
+
+ColouredGraph read_graph_body(const GraphFormats& formats, const GraphHeader& header) {
+  ColouredGraph graph{header, {}, {}};
+  for (int32_t index = 0; index < header.m; ++index)
+    graph.edges.push_back(read_coloured_edge(formats, header, index));
+  graph.ends = read_end_pair(formats, header);
+  return graph;
+}
+
+ColouredGraph read_graph_test(const GraphFormats& formats) {
+  return read_graph_body(formats, read_graph_header(formats));
 }
 
 void print_colour_list(const std::vector<int32_t>& colours) {

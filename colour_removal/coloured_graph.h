@@ -43,10 +43,17 @@ struct GraphFormats {
 inline constexpr GraphFormats COMPACT_FORMATS{"%d%d%d", "%d%d%d", "%d%d"};
 inline constexpr GraphFormats SPACED_FORMATS{"%d %d %d", "%d %d %d", "%d %d"};
 
+struct ColouredGraph {
+  GraphHeader header;
+  std::vector<ColouredEdge> edges;  // in input order; the edge number is the index
+  VertexPair ends;
+};
+
 GraphHeader read_graph_header(const GraphFormats& formats);
-// Reads edge number `index` (counted from 0, for the messages).
-ColouredEdge read_coloured_edge(const GraphFormats& formats, const GraphHeader& header, int32_t index);
-VertexPair read_end_pair(const GraphFormats& formats, const GraphHeader& header);
+// The edges and s t after a header. Storage grows with the input read, so a
+// header promising more than the input holds is refused before it is used.
+ColouredGraph read_graph_body(const GraphFormats& formats, const GraphHeader& header);
+ColouredGraph read_graph_test(const GraphFormats& formats);
 
 // "%d\n" with the count, "%d " for every colour, then one newline: an empty
 // list gives the count and an empty second line.

@@ -24,19 +24,17 @@ std::vector<std::vector<Neighbour>> adjacency;
 std::vector<int32_t> distance;
 
 void read_test() {
-  const GraphHeader header = read_graph_header(SPACED_FORMATS);
-  n = header.n;
-  m = header.m;
-  k = header.k;
+  const ColouredGraph graph = read_graph_test(SPACED_FORMATS);
+  n = graph.header.n;
+  m = graph.header.m;
+  k = graph.header.k;
   adjacency.assign(n, {});
-  for (int32_t j = 0; j < m; ++j) {
-    const ColouredEdge edge = read_coloured_edge(SPACED_FORMATS, header, j);
+  for (const ColouredEdge& edge : graph.edges) {
     adjacency[edge.u].push_back({edge.v, edge.colour});
     adjacency[edge.v].push_back({edge.u, edge.colour});
   }
-  const VertexPair ends = read_end_pair(SPACED_FORMATS, header);
-  s = ends.s;
-  t = ends.t;
+  s = graph.ends.s;
+  t = graph.ends.t;
 }
 
 void breadth_first_search() {

@@ -13,23 +13,18 @@ namespace {
 // Every edge is added; each colour 1..k in turn has its edges removed, s and t
 // asked about, and its edges added back; finally every edge is removed.
 TimedInput read_coloured_graph() {
-  const GraphHeader header = read_graph_header(SPACED_FORMATS);
-  if (2 * int64_t{header.m} + header.k > MAX_TIMELINE_EVENTS)
-    platform::fatal("m = %d and k = %d give more than %lld events", header.m, header.k,
-                    static_cast<long long>(MAX_TIMELINE_EVENTS));
-  std::vector<ColouredEdge> edges;
+  const ColouredGraph graph = read_graph_test(SPACED_FORMATS);
+  const GraphHeader& header = graph.header;
+  const std::vector<ColouredEdge>& edges = graph.edges;
+  const VertexPair& ends = graph.ends;
   int64_t coloured_edges = 0;
-  for (int32_t j = 0; j < header.m; ++j) {
-    edges.push_back(read_coloured_edge(SPACED_FORMATS, header, j));
-    if (edges.back().colour >= 1 && edges.back().colour <= header.k) ++coloured_edges;
-  }
-  const VertexPair ends = read_end_pair(SPACED_FORMATS, header);
+  for (const ColouredEdge& edge : edges)
+    if (edge.colour >= 1 && edge.colour <= header.k) ++coloured_edges;
   const int64_t event_count = 2 * int64_t{header.m} + 2 * coloured_edges + header.k;
   if (event_count > MAX_TIMELINE_EVENTS)
     platform::fatal("the timeline would hold %lld events, above %lld", static_cast<long long>(event_count),
                     static_cast<long long>(MAX_TIMELINE_EVENTS));
 
-  // The colour table is sized only once the whole test has been read.
   std::vector<std::vector<VertexPairKey>> edges_of_colour(header.k);
   TimedInput input{{}, header.n};
   input.events.reserve(event_count);

@@ -15,7 +15,8 @@ int32_t s, t;
 int32_t edge_u[MAX_ENTRIES];
 int32_t edge_v[MAX_ENTRIES];
 int32_t edge_colour[MAX_ENTRIES];
-std::vector<int32_t> edges_of_colour[MAX_ENTRIES];
+// Colours 0 and above k are never removed, so only the lists of 0..k are kept.
+std::vector<std::vector<int32_t>> edges_of_colour;
 std::vector<ConnectivityEvent> events;
 int32_t event_partner[MAX_ENTRIES];
 uint8_t colour_cut[MAX_ENTRIES];
@@ -27,22 +28,24 @@ void read_test() {
   if (header.m > MAX_ENTRIES) platform::fatal("%d edges exceed the capacity of %d", header.m, MAX_ENTRIES);
   if (header.k >= MAX_ENTRIES)
     platform::fatal("k = %d colours exceed the capacity of %d", header.k, MAX_ENTRIES - 1);
+  const ColouredGraph graph = read_graph_body(COMPACT_FORMATS, header);
+  for (int32_t e = 0; e < header.m; ++e)
+    if (graph.edges[e].colour >= MAX_ENTRIES)
+      platform::fatal("edge %d has the colour %d, above the largest colour %d", e + 1, graph.edges[e].colour,
+                      MAX_ENTRIES - 1);
   n = header.n;
   m = header.m;
   k = header.k;
+  edges_of_colour.resize(static_cast<std::size_t>(k) + 1);
   for (int32_t e = 0; e < m; ++e) {
-    const ColouredEdge edge = read_coloured_edge(COMPACT_FORMATS, header, e);
-    if (edge.colour >= MAX_ENTRIES)
-      platform::fatal("edge %d has the colour %d, above the largest colour %d", e + 1, edge.colour,
-                      MAX_ENTRIES - 1);
+    const ColouredEdge& edge = graph.edges[e];
     edge_u[e] = edge.u;
     edge_v[e] = edge.v;
     edge_colour[e] = edge.colour;
-    edges_of_colour[edge.colour].push_back(e);
+    if (edge.colour <= k) edges_of_colour[edge.colour].push_back(e);
   }
-  const VertexPair ends = read_end_pair(COMPACT_FORMATS, header);
-  s = ends.s;
-  t = ends.t;
+  s = graph.ends.s;
+  t = graph.ends.t;
 }
 
 // Every colour 1..k is asked about while exactly its edges are removed.
