@@ -2,15 +2,14 @@ import random
 import unittest
 
 import progtest
-from colour_models import (SOLVERS, blank_terminated, exact_list, expected_output, format_input, joined,
-                           random_graph)
+from colour_models import SOLVERS, exact_list, expected_output, format_input, joined, random_graph
 
-SMALL_GRAPHS = 60 if progtest.SANITIZED else 250
+SMALL_GRAPHS = 250
 
 
 def small_graphs(seed, simple):
     rng = random.Random(seed)
-    return [random_graph(rng, max_n=8, max_m=14, max_k=5, simple=simple) for _ in range(SMALL_GRAPHS)]
+    return [random_graph(rng, max_n=16, max_m=24, max_k=8, simple=simple) for _ in range(SMALL_GRAPHS)]
 
 
 def medium_graphs(seed, simple):
@@ -32,12 +31,11 @@ class AgainstModels(unittest.TestCase):
         differing = {name: 0 for name in SOLVERS}
         for graph in graphs:
             stdin, results = run_all(graph)
-            exact = blank_terminated(exact_list(*graph))
+            exact = exact_list(*graph)
             for name, res in results.items():
                 want = expected_output(name, *graph)
                 self.assertEqual((0, want), (res.status, res.stdout), f"{name} on {stdin!r}")
-                shown = res.stdout.replace(b" \n", b"\n")
-                if shown != exact.replace(b" \n", b"\n") and res.stdout != b"0\n":
+                if [int(x) for x in res.stdout.split()[1:]] != exact:
                     differing[name] += 1
         return differing
 
@@ -50,7 +48,9 @@ class AgainstModels(unittest.TestCase):
 
     def test_graphs_without_repeated_pairs(self):
         differing = self.check_graphs(small_graphs(7, simple=True) + medium_graphs(8, simple=True))
-        self.assertEqual(0, differing["cutcolor_segtree"])
+        self.assertEqual(0, differing["cutcolor_segtree"] + differing["cutcolor_dac"] + differing["cutcolor_brute"])
+        for name in ("cutcolor_dac_pc", "cutcolor_layers"):
+            self.assertGreater(differing[name], 0, name)
 
 
 class AcrossSolvers(unittest.TestCase):
