@@ -37,8 +37,9 @@ std::vector<bool> OfflineConnectivitySolver::solve_offline() {
     if (event.kind == 0)
       queries.push_back({time, pair.first, pair.second});
     else
-      stamps[pair].push_back(time);
+      stamps.push_back({pair, time});
   }
+  std::sort(stamps.begin(), stamps.end());
   queries.push_back({END_OF_QUERIES, 0, 0});
   const int32_t final_time = time;
 
@@ -51,21 +52,42 @@ std::vector<bool> OfflineConnectivitySolver::solve_offline() {
     do tree.leaf_count *= 2;
     while (tree.leaf_count < final_time);
   }
-  tree.nodes.resize(2 * static_cast<std::size_t>(tree.leaf_count));
-
-  for (const auto& [pair, times] : stamps)
-    for (std::size_t j = 0; j + 1 < times.size(); j += 2)
-      insert_interval(tree, 1, 1, tree.leaf_count, times[j], times[j + 1], pair);
+  const std::size_t node_count = 2 * static_cast<std::size_t>(tree.leaf_count);
+  tree.node_start.assign(node_count + 1, 0);
+  tree.counting = true;
+  insert_all_intervals(tree);
+  for (std::size_t x = 1; x <= node_count; ++x) tree.node_start[x] += tree.node_start[x - 1];
+  tree.pairs.resize(tree.node_start[node_count]);
+  tree.counting = false;
+  insert_all_intervals(tree);
+  // Filling advanced each node's start to the next node's start.
+  for (std::size_t x = node_count; x >= 1; --x) tree.node_start[x] = tree.node_start[x - 1];
+  tree.node_start[0] = 0;
 
   walk_segment_tree(tree, 1, 1, tree.leaf_count);
   return answers;
+}
+
+// Each pair's stamps, in pair order, give the intervals 1st to 2nd, 3rd to
+// 4th, ...
+void OfflineConnectivitySolver::insert_all_intervals(TimeSegmentTree& tree) {
+  for (std::size_t first = 0; first < stamps.size();) {
+    std::size_t end = first;
+    while (end < stamps.size() && stamps[end].pair == stamps[first].pair) ++end;
+    for (std::size_t j = first; j + 1 < end; j += 2)
+      insert_interval(tree, 1, 1, tree.leaf_count, stamps[j].time, stamps[j + 1].time, stamps[j].pair);
+    first = end;
+  }
 }
 
 void OfflineConnectivitySolver::insert_interval(TimeSegmentTree& tree, int32_t node, int32_t lo, int32_t hi,
                                                 int32_t l, int32_t r, VertexPairKey pair) {
   if (r < l) return;
   if (l == lo && r == hi) {
-    tree.nodes[node].push_back(pair);
+    if (tree.counting)
+      ++tree.node_start[node + 1];
+    else
+      tree.pairs[tree.node_start[node]++] = pair;
     return;
   }
   const int32_t mid = lo + (hi - lo) / 2;
@@ -76,7 +98,8 @@ void OfflineConnectivitySolver::insert_interval(TimeSegmentTree& tree, int32_t n
 void OfflineConnectivitySolver::walk_segment_tree(TimeSegmentTree& tree, int32_t node, int32_t lo,
                                                   int32_t hi) {
   std::vector<JournalEntry> journal;
-  for (const auto& [u, v] : tree.nodes[node]) uf.join_logged(u, v, journal);
+  for (int64_t i = tree.node_start[node]; i < tree.node_start[node + 1]; ++i)
+    uf.join_logged(tree.pairs[i].first, tree.pairs[i].second, journal);
   if (node < tree.leaf_count) {
     const int32_t mid = lo + (hi - lo) / 2;
     if (lo <= next_query_time && next_query_time <= mid) walk_segment_tree(tree, 2 * node, lo, mid);

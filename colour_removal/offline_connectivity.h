@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +30,17 @@ inline constexpr int64_t MAX_TIMELINE_EVENTS = int64_t{1} << 29;
 inline constexpr int32_t END_OF_QUERIES = 2147483647;
 
 using VertexPairKey = std::pair<int32_t, int32_t>;  // (smaller, larger)
+
+// One update of a pair; sorted by pair and then by time, a list of these is
+// the ordered map from each pair to its update times.
+struct PairStamp {
+  VertexPairKey pair;
+  int32_t time;
+
+  friend bool operator<(const PairStamp& x, const PairStamp& y) {
+    return x.pair != y.pair ? x.pair < y.pair : x.time < y.time;
+  }
+};
 
 struct JournalEntry {
   int32_t vertex;
@@ -59,9 +69,14 @@ struct TimedQuery {
 
 // Node 1 covers the times 1..leaf_count; node x over lo..hi (lo < hi) has the
 // children 2x over lo..mid and 2x+1 over mid+1..hi; leaf x is time x - L + 1.
+// The pair lists of the 2L nodes are held in one array: node x's list is
+// pairs[node_start[x] .. node_start[x + 1]). It is filled in two rounds over
+// the same intervals, the first counting each node's pairs.
 struct TimeSegmentTree {
   int32_t leaf_count;
-  std::vector<std::vector<VertexPairKey>> nodes;
+  bool counting;
+  std::vector<int64_t> node_start;  // 2L + 1 entries
+  std::vector<VertexPairKey> pairs;
 };
 
 class OfflineConnectivitySolver {
@@ -71,6 +86,7 @@ class OfflineConnectivitySolver {
   std::vector<bool> solve_offline();
 
  private:
+  void insert_all_intervals(TimeSegmentTree& tree);
   void insert_interval(TimeSegmentTree& tree, int32_t node, int32_t lo, int32_t hi, int32_t l, int32_t r,
                        VertexPairKey pair);
   void walk_segment_tree(TimeSegmentTree& tree, int32_t node, int32_t lo, int32_t hi);
@@ -78,7 +94,7 @@ class OfflineConnectivitySolver {
   std::vector<TimedEvent> events;
   int32_t n;
   JournalUnionFind uf;
-  std::map<VertexPairKey, std::vector<int32_t>> stamps;
+  std::vector<PairStamp> stamps;    // sorted before use
   std::vector<TimedQuery> queries;  // ends with the sentinel
   int32_t next_query_time = END_OF_QUERIES;
   std::size_t query_cursor = 0;
