@@ -50,10 +50,11 @@ bool search_without_colour(int32_t x) {
 int program_main(int, char**) {
   read_test();
   std::vector<int32_t> listed;
-  for (int32_t colour = 1; colour <= k; ++colour) {
-    current_colour = colour;
+  // 64-bit, so that k = 2^31 - 1 ends the loop.
+  for (int64_t colour = 1; colour <= k; ++colour) {
+    current_colour = static_cast<int32_t>(colour);
     visited.assign(n, false);
-    if (search_without_colour(t)) listed.push_back(colour);
+    if (search_without_colour(t)) listed.push_back(current_colour);
   }
   print_colour_list(listed);
   return 0;

@@ -91,8 +91,8 @@ int program_main(int, char**) {
   layers[d].push_back(t);
   const std::vector<bool> cut = layer_cut_test(layers);
   std::vector<int32_t> listed;
-  for (int32_t colour = 1; colour <= k; ++colour)
-    if (!cut[colour - 1]) listed.push_back(colour);
+  for (int64_t colour = 1; colour <= k; ++colour)  // 64-bit, so that k = 2^31 - 1 ends the loop
+    if (!cut[colour - 1]) listed.push_back(static_cast<int32_t>(colour));
   print_colour_list(listed);
   return 0;
 }

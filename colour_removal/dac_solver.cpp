@@ -93,7 +93,11 @@ void unite_edge(int32_t e) {
 
 void solve_range(int32_t l, int32_t r) {
   if (l == r) {
-    if (events[l].kind == ASK_COLOUR) colour_cut[events[l].payload] = uf_find(s) != uf_find(t) ? 1 : 0;
+    if (events[l].kind == ASK_COLOUR) {
+      const int32_t root_of_s = uf_find(s);
+      const int32_t root_of_t = uf_find(t);
+      colour_cut[events[l].payload] = root_of_s != root_of_t ? 1 : 0;
+    }
     return;
   }
   const int32_t mid = l + (r - l) / 2;

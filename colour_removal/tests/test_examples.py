@@ -28,6 +28,7 @@ class OutputForms(unittest.TestCase):
             ("k = 0, reachable", "2 1 0 / 1 2 4 / 1 2", b"0\n\n", b"0\n"),
             ("no edges, no colours", "1 0 0 / 1 1", b"0\n\n", b"0\n"),
             ("no edges, s = t", "3 0 3 / 2 2", b"3\n1 2 3 \n", b"3\n1 2 3\n"),
+            ("one query alone", "1 0 1 / 1 1", b"1\n1 \n", b"1\n1\n"),
             ("s = t whatever the edges", "2 2 2 / 1 2 1 / 1 2 2 / 2 2", b"2\n1 2 \n", b"2\n1 2\n"),
             ("lone colour 1", "2 1 1 / 1 2 0 / 1 2", b"1\n1 \n", b"1\n1\n"),
         ]:
@@ -36,7 +37,7 @@ class OutputForms(unittest.TestCase):
         progtest.check_cases(self, cases)
 
     def test_unreachable_t(self):
-        for stdin in ("3 1 2 / 1 2 1 / 1 3", "4 0 0 / 1 4", "3 2 3 / 1 2 0 / 3 3 1 / 3 1"):
+        for stdin in ("3 1 2 / 1 2 1 / 1 3", "4 0 0 / 1 4", "2 0 1 / 1 2", "3 2 3 / 1 2 0 / 3 3 1 / 3 1"):
             with self.subTest(stdin=stdin):
                 progtest.check_cases(self, [
                     Case("cutcolor_layers", graph(stdin), b"0\n", stderr=""),
