@@ -56,6 +56,15 @@ ColouredGraph read_graph_test(const GraphFormats& formats) {
   return read_graph_body(formats, read_graph_header(formats));
 }
 
+std::vector<std::vector<Neighbour>> build_adjacency(const ColouredGraph& graph) {
+  std::vector<std::vector<Neighbour>> adjacency(graph.header.n);
+  for (const ColouredEdge& edge : graph.edges) {
+    adjacency[edge.u].push_back({edge.v, edge.colour});
+    adjacency[edge.v].push_back({edge.u, edge.colour});
+  }
+  return adjacency;
+}
+
 void print_colour_list(const std::vector<int32_t>& colours) {
   std::printf("%d\n", static_cast<int32_t>(colours.size()));
   for (int32_t colour : colours) std::printf("%d ", colour);

@@ -49,6 +49,16 @@ struct ColouredGraph {
   VertexPair ends;
 };
 
+// One adjacency entry: the other end of an edge and the edge's colour.
+struct Neighbour {
+  int32_t vertex;
+  int32_t colour;
+};
+
+// n lists; each edge u v c is appended to u's list as (v, c), then to v's as
+// (u, c), in input order (a self-loop appears twice in its vertex's list).
+std::vector<std::vector<Neighbour>> build_adjacency(const ColouredGraph& graph);
+
 GraphHeader read_graph_header(const GraphFormats& formats);
 // The edges and s t after a header. Storage grows with the input read, so a
 // header promising more than the input holds is refused before it is used.

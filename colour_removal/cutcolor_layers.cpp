@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t UNREACHED = 2147483647;
 
-struct Neighbour {
-  int32_t vertex;
-  int32_t colour;
-};
-
 int32_t n, m, k;
 int32_t s, t;
 std::vector<std::vector<Neighbour>> adjacency;
@@ -28,11 +23,7 @@ void read_test() {
   n = graph.header.n;
   m = graph.header.m;
   k = graph.header.k;
-  adjacency.assign(n, {});
-  for (const ColouredEdge& edge : graph.edges) {
-    adjacency[edge.u].push_back({edge.v, edge.colour});
-    adjacency[edge.v].push_back({edge.u, edge.colour});
-  }
+  adjacency = build_adjacency(graph);
   s = graph.ends.s;
   t = graph.ends.t;
 }
