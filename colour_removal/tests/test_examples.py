@@ -120,7 +120,7 @@ class ExactLists(unittest.TestCase):
 
     def test_path_of_a_million_vertices(self):
         # The search from t recurses once per vertex of the path.
-        n = 200000 if progtest.SANITIZED else 1000000
+        n = 1000000
         stdin = f"{n} {n - 1} 2\n" + "".join(f"{i} {i + 1} 0\n" for i in range(1, n)) + f"1 {n}\n"
         progtest.check_case(self, Case("cutcolor_brute", stdin, b"2\n1 2 \n", stderr=""))
 
