@@ -42,7 +42,7 @@ class AgainstModels(unittest.TestCase):
     def test_multigraphs(self):
         differing = self.check_graphs(small_graphs(5, simple=False) + medium_graphs(6, simple=False))
         self.assertEqual(0, differing["cutcolor_dac"] + differing["cutcolor_brute"])
-        # The generated graphs do reach each specified disagreement.
+        # The generated graphs do reach each of these solvers' own answers.
         for name in ("cutcolor_dac_pc", "cutcolor_segtree", "cutcolor_layers"):
             self.assertGreater(differing[name], 0, name)
 
