@@ -52,7 +52,7 @@ def cases(ctx):
         graph(name, *full, None, "")
     graph("cutcolor_segtree", *full, 2 * full[1] + 2 * full[3] + full[2], "events")
     graph("cutcolor_layers", *full, 2 * full[1], "entries")
-    graph("cutcolor_brute", 2 * 10**5, 2 * 10**5, 2000, 2 * 10**5, 2000 * 4 * 10**5, "entries")
+    graph("cutcolor_brute", 2 * 10**5, 2 * 10**5, 1000, 2 * 10**5, 1000 * 4 * 10**5, "entries")
     benches.append(benchlib.Bench("cutcolor_brute", "path n=10^6 k=10", lambda: path_graph(10**6, 10),
                                   "colour-path 1000000 10", work=10 * 2 * 10**6, unit="entries"))
     return benches
