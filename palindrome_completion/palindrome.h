@@ -30,6 +30,10 @@ inline int32_t LetterSlot(char c) {
   return static_cast<unsigned char>(c);
 }
 
+inline std::string Reversed(const std::string& s) {
+  return std::string(s.rbegin(), s.rend());
+}
+
 namespace centre_search {
 
 // One row step of the centre search: the left side gains the letter at
@@ -49,10 +53,6 @@ void PrependLetter(const std::vector<Cell>& next_pos, int32_t x, int32_t from, c
   for (; j < n; ++j) next[j] = row[j];
 }
 
-inline std::string Reversed(const std::string& s) {
-  return std::string(s.rbegin(), s.rend());
-}
-
 }  // namespace centre_search
 
 #pragma GCC diagnostic push
@@ -64,7 +64,6 @@ inline std::string Reversed(const std::string& s) {
 template <typename Cell, typename BuildFn>
 std::string CentreSearch(const std::string& S, BuildFn build_supersequence) {
   using centre_search::PrependLetter;
-  using centre_search::Reversed;
   const auto n = static_cast<int32_t>(S.size());
   if (n == 0) return std::string();
 
