@@ -15,6 +15,10 @@
 // Entries of the last-occurrence table; every byte value has its own.
 constexpr int32_t CHAR_SLOTS = 300;
 
+// Largest table of the full-table aligner (five bytes a cell, about 10 GiB):
+// enough for the self-check of a word of about 32,000 letters.
+constexpr std::size_t MAX_FULL_TABLE_CELLS = std::size_t{1} << 31;
+
 // Longest word of the sixteen-bit solver: each index of the word fits an int16_t.
 constexpr int32_t MAX_WORD_LENGTH16 = 32768;
 
