@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "alignment.h"
+#include "palindrome.h"
 
 #ifdef SIXTEEN_BIT_POSITIONS
 using Position = int16_t;
@@ -20,6 +21,11 @@ struct AlignCase {
   std::vector<Position> pos_a, pos_b;
 };
 
+// The middle cut of A, the leftmost crossing column and the first equal letter of a one-letter side.
+const AlignCase kRefCases[] = {
+    {"ab", "ba", {1}, {0}}, {"a", "xaya", {0}, {1}}, {"aaa", "a", {0}, {0}}, {"", "abc", {}, {}},
+    {"abc", "", {}, {}},    {"", "", {}, {}},        {"ab", "cd", {}, {}},
+};
 const AlignCase kFullTableCases[] = {
     {"aa", "a", {0}, {0}}, {"aa", "ab", {0}, {0}}, {"aab", "abb", {0, 2}, {0, 1}},
     {"", "ab", {}, {}},    {"ab", "", {}, {}},     {"xxyy", "xyxy", {0, 1, 2}, {0, 2, 3}},
@@ -58,5 +64,21 @@ TEST(Supersequence, PutsTheGapLettersOfTheFirstSideFirst) {
         << sides[t].first << " / " << sides[t].second;
   }
 }
+
+#ifdef FULL_TABLE
+TEST(Align, RefusesATableBeyondItsCapacityBeforeAllocating) {
+  const std::string a(50000, 'a'), b(50000, 'b');
+  std::vector<int32_t> pos_a, pos_b;
+  EXPECT_EXIT(Align(a, b, pos_a, pos_b), testing::ExitedWithCode(1),
+              "error: aligning 50000 letters against 50000");
+}
+#endif
+
+#ifndef SIXTEEN_BIT_POSITIONS
+TEST(Palindrome, ComparesBytesFromBothEnds) {
+  for (const char* yes : {"", "x", "abba", "aba", "\xe9z\xe9"}) EXPECT_TRUE(IsPalindrom(yes)) << yes;
+  for (const char* no : {"ab", "abca", "abcab", "\xe9z"}) EXPECT_FALSE(IsPalindrom(no)) << no;
+}
+#endif
 
 }  // namespace
