@@ -3,3 +3,8 @@
 
 // Reads the word, prints the count and the palindrome of MakePalindrom; returns 0.
 int RunPlainDriver();
+
+// As RunPlainDriver, then aligns the word against the printed answer with the
+// deliverable's own Align: every letter must be matched, and the answer must
+// be a palindrome.
+int RunSelfCheckingDriver();

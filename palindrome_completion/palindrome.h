@@ -15,6 +15,10 @@
 // Entries of the last-occurrence table; every byte value has its own.
 constexpr int32_t CHAR_SLOTS = 300;
 
+// Largest table of the full-table aligner (five bytes a cell, about 10 GiB):
+// enough for the self-check of a word of about 32,000 letters.
+constexpr std::size_t MAX_FULL_TABLE_CELLS = std::size_t{1} << 31;
+
 // Longest word of the sixteen-bit solver: each index of the word fits an int16_t.
 constexpr int32_t MAX_WORD_LENGTH16 = 32768;
 
@@ -28,6 +32,10 @@ std::string MakePalindrom(const std::string& S);
 // Table slot of a letter: its byte value read unsigned, so bytes 128-255 have slots too.
 inline int32_t LetterSlot(char c) {
   return static_cast<unsigned char>(c);
+}
+
+inline std::string Reversed(const std::string& s) {
+  return std::string(s.rbegin(), s.rend());
 }
 
 namespace centre_search {
@@ -49,10 +57,6 @@ void PrependLetter(const std::vector<Cell>& next_pos, int32_t x, int32_t from, c
   for (; j < n; ++j) next[j] = row[j];
 }
 
-inline std::string Reversed(const std::string& s) {
-  return std::string(s.rbegin(), s.rend());
-}
-
 }  // namespace centre_search
 
 #pragma GCC diagnostic push
@@ -64,7 +68,6 @@ inline std::string Reversed(const std::string& s) {
 template <typename Cell, typename BuildFn>
 std::string CentreSearch(const std::string& S, BuildFn build_supersequence) {
   using centre_search::PrependLetter;
-  using centre_search::Reversed;
   const auto n = static_cast<int32_t>(S.size());
   if (n == 0) return std::string();
 

@@ -12,14 +12,31 @@ def centre_search_cells(n):
     return n * (n - 1)
 
 
+def solver_bench(name, length, alphabet, work=None, kind="random"):
+    if kind == "palindrome":
+        def make():
+            half = benchlib.random_word(length // 2, alphabet, length + alphabet)
+            return half + half[::-1] + b"\n"
+    else:
+        make = word_input(length, alphabet, length + alphabet)
+    return benchlib.Bench(name, f"{length} letters over {alphabet}" + (", palindrome" if kind == "palindrome" else ""),
+                          make, f"{kind} word {length} {alphabet}",
+                          work=centre_search_cells(length) if work is None else work, unit="cells")
+
+
 def cases(ctx):
     benches = []
     for length in (5000, 20000):
         for alphabet in (2, 26):
-            benches.append(benchlib.Bench("palfill_ref", f"{length} letters over {alphabet}",
-                                          word_input(length, alphabet, length + alphabet),
-                                          f"word {length} {alphabet}", work=centre_search_cells(length),
-                                          unit="cells"))
+            benches.append(solver_bench("palfill_ref", length, alphabet))
+    for name in ("palfill_ckpt", "palfill_dac"):
+        benches += [solver_bench(name, 20000, 2), solver_bench(name, 20000, 26)]
+    benches += [solver_bench("palfill_bits16", 32768, 2), solver_bench("palfill_bits16", 32768, 26)]
+    benches += [solver_bench("palfill_fulltab", 10000, 2), solver_bench("palfill_fulltab", 10000, 26)]
+    # On most long random words the greedy alignment comes out short and the
+    # run stops (status 3) after the same work; a palindrome completes.
+    benches += [solver_bench("palfill_greedy", 20000, 26), solver_bench("palfill_greedy", 20000, 2, kind="palindrome")]
+    benches += [solver_bench("palfill_brute", n, a, work=n ** 3 // 3) for n, a in ((800, 2), (800, 26))]
     for name in ("palfill_gen_word", "palfill_gen_pal"):
         benches.append(benchlib.Bench(name, "10,000,000 letters over 26", lambda: b"", "no input",
                                       args=(10000000, 26, 1), work=10000000, unit="letters"))

@@ -5,7 +5,8 @@ import itertools
 import os
 import random
 import subprocess
-from concurrent.futures import ThreadPoolExecutor
+import tempfile
+from concurrent.futures import ProcessPoolExecutor
 
 import progtest
 
@@ -64,18 +65,24 @@ def random_words(seed, count, lengths, letters):
     return [bytes(rng.choice(letters) for _ in range(rng.choice(lengths))) for _ in range(count)]
 
 
+def _run_on_word(name_and_word):
+    name, word = name_and_word
+    return progtest.run(name, word + b"\n")
+
+
 def run_all(name, words):
     """Runs name on every word (a line each) in parallel; the Results in word order."""
-    with ThreadPoolExecutor(max_workers=8) as pool:
-        return list(pool.map(lambda w: progtest.run(name, w + b"\n"), words))
+    with ProcessPoolExecutor(max_workers=8) as pool:
+        return list(pool.map(_run_on_word, [(name, w) for w in words], chunksize=16))
 
 
-def peak_memory_kib(name, stdin):
-    """Peak resident memory of one run of name on stdin, and its status."""
-    proc = subprocess.Popen([progtest.program(name)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    proc.stdin.write(stdin)
-    proc.stdin.close()
-    _, status, usage = os.wait4(proc.pid, 0)
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return usage.ru_maxrss, proc.returncode
+def measured_run(name, stdin):
+    """One run of name on stdin: its standard output, status and peak resident memory in KiB."""
+    with tempfile.TemporaryFile() as out:
+        proc = subprocess.Popen([progtest.program(name)], stdin=subprocess.PIPE, stdout=out, stderr=subprocess.DEVNULL)
+        proc.stdin.write(stdin)
+        proc.stdin.close()
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        return out.read(), proc.returncode, usage.ru_maxrss
