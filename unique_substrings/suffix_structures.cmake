@@ -1,0 +1,3 @@
+add_deliverable(uniqsub_stree SOURCES uniqsub_stree.cpp uniqsub_stree_tree.cpp)
+add_deliverable(uniqsub_sam SOURCES uniqsub_sam.cpp uniqsub_sam_automaton.cpp)
+add_program_tests(unique_substrings tests/test_suffix_structures.py)
