@@ -62,17 +62,6 @@ void read_words() {
   }
 }
 
-void load_words() {
-  for (int32_t j = 0; j < word_count; ++j) {
-    for (char c : words[j]) {
-      sam_extend(c - 'a', j);
-      sam.min_word[last_state] = std::min(sam.min_word[last_state], j);
-      sam.max_word[last_state] = std::max(sam.max_word[last_state], j);
-    }
-    last_state = 0;
-  }
-}
-
 void clear_visited() {
   std::fill(sam.visited, sam.visited + state_count, 0);
 }
@@ -171,7 +160,7 @@ void write_answers() {
 int program_main(int, char**) {
   read_words();
   sam_reset();
-  load_words();
+  for (int32_t j = 0; j < word_count; ++j) sam_load_word(words[j], j);
   complete_word_ranges();
   rank_shortest_strings();
   choose_best_states();

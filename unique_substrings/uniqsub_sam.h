@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Stored words and per-word tables.
@@ -52,3 +53,7 @@ void sam_reset();
 // last_state and leaves last_state at the extended prefix. Amortised constant
 // time, plus a copied transition row per clone.
 void sam_extend(int letter, int32_t word);
+
+// Loads word `word` (letters a to z) letter by letter, joining its index into
+// the state of every prefix, and returns last_state to the root.
+void sam_load_word(const std::string& letters, int32_t word);

@@ -59,3 +59,12 @@ void sam_extend(int letter, int32_t word) {
   }
   last_state = cur;
 }
+
+void sam_load_word(const std::string& letters, int32_t word) {
+  for (char c : letters) {
+    sam_extend(c - 'a', word);
+    sam.min_word[last_state] = std::min(sam.min_word[last_state], word);
+    sam.max_word[last_state] = std::max(sam.max_word[last_state], word);
+  }
+  last_state = 0;
+}
