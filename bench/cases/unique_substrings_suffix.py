@@ -43,6 +43,19 @@ def assorted_words(letters, alphabet, seed):
     return out
 
 
+def single_strings(name, length, unit, seed):
+    """One random string over four letters, and one letter repeated: the
+    deepest paths the walks recurse along."""
+    kind = "line" if name == "uniqsub_stree" else "word"
+    return [
+        benchlib.Bench(name, f"1 {kind} of {length:,} letters, random 4",
+                       lambda: line_test([benchlib.random_word(length, 4, seed)]), f"{name}-one-random",
+                       work=length, unit=unit),
+        benchlib.Bench(name, f"1 {kind} of {length:,} copies of a", lambda: line_test([b"a" * length]),
+                       f"{name}-one-letter", work=length, unit=unit),
+    ]
+
+
 def cases(ctx):
     benches = []
     for alphabet in (26, 2):
@@ -50,12 +63,7 @@ def cases(ctx):
             "uniqsub_stree", f"1e5 lines, 499,999 letters, {alphabet} of a-z",
             lambda a=alphabet: line_test(assorted_lines(100000, 499999, a, 101 + a)),
             f"stree-lines-499999-{alphabet}", work=600000, unit="chars"))
-    benches.append(benchlib.Bench(
-        "uniqsub_stree", "1 line of 599,998 letters, random 4",
-        lambda: line_test([benchlib.random_word(599998, 4, 7)]), "stree-one-random", work=600000, unit="chars"))
-    benches.append(benchlib.Bench(
-        "uniqsub_stree", "1 line of 599,998 copies of a",
-        lambda: line_test([b"a" * 599998]), "stree-one-letter", work=600000, unit="chars"))
+    benches += single_strings("uniqsub_stree", 599998, "chars", 7)
     for length in (10000, 20000, 40000):
         benches.append(benchlib.Bench(
             "uniqsub_stree", f"2 lines of {length} copies of a",
@@ -66,10 +74,5 @@ def cases(ctx):
             "uniqsub_sam", f"999,999 letters in words, {alphabet} of a-z",
             lambda a=alphabet: line_test(assorted_words(999999, a, 201 + a)),
             f"sam-words-{alphabet}", work=999999, unit="letters"))
-    benches.append(benchlib.Bench(
-        "uniqsub_sam", "1 word of 999,999 letters, random 4",
-        lambda: line_test([benchlib.random_word(999999, 4, 9)]), "sam-one-random", work=999999, unit="letters"))
-    benches.append(benchlib.Bench(
-        "uniqsub_sam", "1 word of 999,999 copies of a",
-        lambda: line_test([b"a" * 999999]), "sam-one-letter", work=999999, unit="letters"))
+    benches += single_strings("uniqsub_sam", 999999, "letters", 9)
     return benches
