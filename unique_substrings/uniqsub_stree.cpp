@@ -35,29 +35,32 @@ bool is_accepted_byte(char c) {
 
 // Reads the count and the lines into the tree's text; refuses a test beyond
 // the tables or with a byte outside the edge slots before anything is built.
+// A line goes straight into the text, byte by byte, so that an over-long one
+// is refused without being held whole.
 void read_joined_text() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   if (!(std::cin >> line_count)) line_count = 0;
   if (line_count > MAX_LINES) platform::fatal("%d lines: at most %d are accepted", line_count, MAX_LINES);
   std::cin >> std::ws;
+  std::streambuf* in = std::cin.rdbuf();
   std::string& text = tree.text;
   for (int32_t i = 0; i < line_count; ++i) {
-    std::string line;
-    std::getline(std::cin, line);
-    for (char c : line) {
+    // The separators of this line and of every later one, and the final one.
+    const std::size_t separators_left = static_cast<std::size_t>(line_count - i) + 1;
+    const std::size_t line_start = text.size();
+    for (int ch = in->sbumpc(); ch != std::char_traits<char>::eof() && ch != '\n'; ch = in->sbumpc()) {
+      const char c = static_cast<char>(ch);
       if (!is_accepted_byte(c))
         platform::fatal("line %d holds the byte 0x%02x: only a to z and the grave accent are accepted", i + 1,
-                        static_cast<unsigned char>(c));
+                        static_cast<unsigned>(ch));
+      if (text.size() + 1 + separators_left > static_cast<std::size_t>(MAX_TEXT))
+        platform::fatal("the lines with their separators exceed %d characters", MAX_TEXT);
+      text.push_back(c);
     }
-    // The final SEPARATOR is counted from the start so that nothing is built
-    // for a test whose joined text would not fit.
-    if (text.size() + line.size() + 2 > static_cast<std::size_t>(MAX_TEXT))
-      platform::fatal("the lines with their separators exceed %d characters", MAX_TEXT);
-    text += line;
+    line_len[i] = static_cast<int32_t>(text.size() - line_start) + 1;
     text += SEPARATOR;
     if (i == line_count - 1) text += SEPARATOR;
-    line_len[i] = static_cast<int32_t>(line.size()) + 1;
   }
 }
 
