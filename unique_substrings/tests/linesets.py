@@ -83,3 +83,25 @@ def byte_set(rng, count, max_length, alphabet):
     while not lines[0] or lines[0][0] in LEADING_SPACE:
         lines[0] = bytes([rng.choice(b"ab\x80\xe9")]) + lines[0]
     return lines
+
+
+def pooled_set(rng, count, max_length, pool):
+    """Non-empty lines over the bytes of `pool`, with some lines repeated and
+    some cut out of others, and now and then an empty line. The first line
+    starts with a byte the reader keeps."""
+    lines = []
+    for _ in range(count):
+        roll = rng.random()
+        if lines and roll < 0.1:
+            lines.append(rng.choice(lines))
+        elif lines and roll < 0.25:
+            source = rng.choice(lines) or b"a"
+            a = rng.randrange(len(source))
+            lines.append(source[a:rng.randrange(a + 1, len(source) + 1)])
+        elif lines and roll < 0.3:
+            lines.append(b"")
+        else:
+            lines.append(bytes(rng.choice(pool) for _ in range(rng.randint(1, max_length))))
+    while lines[0][0] in LEADING_SPACE:
+        lines[0] = b"a" + lines[0]
+    return lines
