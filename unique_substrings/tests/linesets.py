@@ -49,23 +49,38 @@ def random_letters(rng, length, alphabet=26):
     return bytes(rng.choice(LETTERS[:alphabet]) for _ in range(length))
 
 
+def cut_out(rng, lines):
+    """A non-empty substring of one of the lines (an empty line gives itself)."""
+    source = rng.choice(lines)
+    if not source:
+        return source
+    a = rng.randrange(len(source))
+    return source[a:rng.randrange(a + 1, len(source) + 1)]
+
+
+def mixed_set(rng, count, repeated, cut, empty, fresh):
+    """`count` lines: after the first, a roll below `repeated` repeats an
+    earlier line, below `cut` cuts a piece out of one, below `empty` gives an
+    empty line; otherwise the line is `fresh()`."""
+    lines = []
+    for _ in range(count):
+        roll = rng.random()
+        if lines and roll < repeated:
+            lines.append(rng.choice(lines))
+        elif lines and roll < cut:
+            lines.append(cut_out(rng, lines))
+        elif lines and roll < empty:
+            lines.append(b"")
+        else:
+            lines.append(fresh())
+    return lines
+
+
 def letter_set(rng, count, max_length, alphabet):
     """Non-empty lines of the first `alphabet` letters, with some lines
     repeated and some cut out of others, so that "?" answers and long answers
     both occur."""
-    lines = []
-    for _ in range(count):
-        roll = rng.random()
-        if lines and roll < 0.15:
-            lines.append(rng.choice(lines))
-        elif lines and roll < 0.3:
-            source = rng.choice(lines)
-            a = rng.randrange(len(source))
-            b = rng.randrange(a + 1, len(source) + 1)
-            lines.append(source[a:b])
-        else:
-            lines.append(random_letters(rng, rng.randint(1, max_length), alphabet))
-    return lines
+    return mixed_set(rng, count, 0.15, 0.3, 0.3, lambda: random_letters(rng, rng.randint(1, max_length), alphabet))
 
 
 def byte_set(rng, count, max_length, alphabet):
@@ -82,4 +97,15 @@ def byte_set(rng, count, max_length, alphabet):
             lines.append(bytes(rng.choice(pool) for _ in range(rng.randint(0, max_length))))
     while not lines[0] or lines[0][0] in LEADING_SPACE:
         lines[0] = bytes([rng.choice(b"ab\x80\xe9")]) + lines[0]
+    return lines
+
+
+def pooled_set(rng, count, max_length, pool):
+    """Non-empty lines over the bytes of `pool`, with some lines repeated and
+    some cut out of others, and now and then an empty line. The first line
+    starts with a byte the reader keeps."""
+    fresh = lambda: bytes(rng.choice(pool) for _ in range(rng.randint(1, max_length)))
+    lines = mixed_set(rng, count, 0.1, 0.25, 0.3, fresh)
+    while lines[0][0] in LEADING_SPACE:
+        lines[0] = b"a" + lines[0]
     return lines

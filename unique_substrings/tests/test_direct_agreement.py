@@ -121,6 +121,29 @@ def collision_set(rng, method, length):
     return lines
 
 
+def planted_collisions(rng, method):
+    """Letter lines holding one to three colliding pairs t, u of 6 to 8 letters,
+    each planted in one of three ways: t alone next to its two shorter windows,
+    so that its only unique window is itself, with u inside one other line or
+    inside two; or t and u side by side in one line whose other windows of that
+    length and all shorter ones occur elsewhere, where the two hashes are the
+    line's own and hide nothing."""
+    lines = linesets.letter_set(rng, rng.randint(0, 4), 9, rng.randint(2, 26))
+    pad = lambda: linesets.random_letters(rng, rng.randint(0, 3))
+    for _ in range(rng.randint(1, 3)):
+        t, u = colliding_pair(rng, rng.choice((6, 7, 8)), method)
+        roll = rng.random()
+        if roll < 0.3:
+            n, x = len(t), t + u
+            lines += [x] + [x[k:k + n] for k in range(1, n)] + [t[:-1], u[1:]]
+        else:
+            lines += [t, t[:-1], t[1:], pad() + u + pad()]
+            if roll < 0.6:
+                lines.append(pad() + u + pad())
+    rng.shuffle(lines)
+    return lines
+
+
 def run_all(programs, lines):
     stdin = linesets.encode(lines)
     return {p: progtest.run(p, stdin) for p in programs}
@@ -182,6 +205,43 @@ class Agreement(unittest.TestCase):
             answers = linesets.shortest_unique(lines)
             with self.subTest(alphabet=alphabet):
                 self.check(lines, {p: answers for p in HASHED})
+
+    def test_hash32_collisions_many_at_once(self):
+        # Several planted pairs per set, some answers moved by two collisions, some by none.
+        rng = random.Random(6105)
+        rounds = 10 if progtest.SANITIZED else 40
+        moved = 0
+        for k in range(rounds):
+            lines = planted_collisions(rng, HASH32)
+            with self.subTest(round=k):
+                answers = linesets.shortest_unique(lines)
+                hashed = HASH32.answers(lines)
+                moved += hashed != answers
+                self.check(lines, {"uniqsub_hash32": hashed, "uniqsub_naive": answers})
+        self.assertGreater(moved, rounds // 2)
+
+    def test_short_colliding_bytes_follow_each_method(self):
+        # Letter values run from -224 to 31, so two-byte windows collide outright:
+        # under base 33, a,0xFF and grave,space are both -64 (33 - 97, 0 - 64); under
+        # base 31, a,grave and grave,0x7F are both 31, a,0x01 and grave,space both -64.
+        # Collisions then hide windows and misorder prefixes at every length.
+        rng = random.Random(6106)
+        pools = (b"`ab \xff", b"`ab\x7f \x01", b"`ab \xff\x7f\x01\x00!\x80")
+        small, large = (24, 3) if progtest.SANITIZED else (120, 12)
+        moved = {p: 0 for p in HASHED}
+        for k in range(small + large):
+            count, longest = (rng.randint(2, 12), rng.randint(2, 14)) if k < small else (rng.randint(20, 50), 40)
+            lines = linesets.pooled_set(rng, count, longest, pools[k % 3])
+            with self.subTest(round=k):
+                answers = linesets.shortest_unique(lines)
+                expected = {p: MODEL[p].answers(lines) for p in HASHED}
+                for p in HASHED:
+                    moved[p] += expected[p] != answers
+                expected["uniqsub_list"] = answers
+                self.check(lines, expected)
+        for p in HASHED:
+            self.assertGreater(moved[p], (small + large) // 10, p)
+
 
 if __name__ == "__main__":
     progtest.main()

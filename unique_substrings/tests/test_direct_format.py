@@ -40,6 +40,9 @@ COMMON = [
 
 # Bytes above 127 order before the others for uniqsub_hash64 alone.
 SIGNED = (b"2\n\xe9b\nc\n", b"\xe9\nc\n", b"b\nc\n")
+# The two-byte prefixes of a,grave,0x01 and grave,0x7F,b share a hash under base 31,
+# so uniqsub_hash64 compares the third bytes and takes the larger of its two candidates.
+PREFIX_COLLISION = (b"4\na`\x01`\x7fb\n`\x01`\x7f\na`\n\x7fb\n", b"a`\x01\n?\n?\n?\n", b"`\x7fb\n?\n?\n?\n")
 # zzlrvv and ahecae share a hash modulo 10^9 + 7.
 COLLISION = (b"4\nzzlrvv\nzzlrv\nzlrvv\nahecae\n", b"?\n?\n?\na\n", b"zzlrvv\n?\n?\na\n")
 
@@ -52,6 +55,9 @@ class LineSetForm(unittest.TestCase):
         cases = []
         for p in ALL:
             cases.append(Case(p, SIGNED[0], SIGNED[1] if p == "uniqsub_hash64" else SIGNED[2], 0, "", note="0xE9"))
+            cases.append(Case(p, PREFIX_COLLISION[0],
+                              PREFIX_COLLISION[1] if p == "uniqsub_hash64" else PREFIX_COLLISION[2], 0, "",
+                              note="colliding prefixes"))
             cases.append(Case(p, COLLISION[0], COLLISION[1] if p == "uniqsub_hash32" else COLLISION[2], 0, "",
                               note="zzlrvv"))
         progtest.check_cases(self, cases)
