@@ -14,6 +14,18 @@ std::vector<std::vector<Neighbour>> adjacency;
 std::vector<bool> visited;
 int32_t current_colour;
 
+// Levels of search_without_colour the program's stack holds, with a margin:
+// a level takes under 50 bytes of the 256 MiB stack, and about 640 bytes of
+// the 1 GiB stack of the instrumented build.
+#ifdef PLATFORM_SANITIZED
+constexpr int32_t MAX_SEARCH_DEPTH = 1400000;
+#else
+constexpr int32_t MAX_SEARCH_DEPTH = 5000000;
+#endif
+// Levels of the current search now running; a search that reaches s returns
+// through every level at once, so only the levels that fail count down.
+int32_t search_depth;
+
 void read_test() {
   const ColouredGraph graph = read_graph_test(SPACED_FORMATS);
   n = graph.header.n;
@@ -27,12 +39,15 @@ void read_test() {
 // True when s is reachable from x avoiding the current colour and the
 // vertices already marked; marks every vertex it enters.
 bool search_without_colour(int32_t x) {
+  if (++search_depth > MAX_SEARCH_DEPTH)
+    platform::fatal("the search from t needs more than %d levels, beyond the stack", MAX_SEARCH_DEPTH);
   visited[x] = true;
   if (x == s) return true;
   for (const Neighbour& edge : adjacency[x]) {
     if (edge.colour == current_colour || visited[edge.vertex]) continue;
     if (search_without_colour(edge.vertex)) return true;
   }
+  --search_depth;
   return false;
 }
 
@@ -45,6 +60,7 @@ int program_main(int, char**) {
   for (int64_t colour = 1; colour <= k; ++colour) {
     current_colour = static_cast<int32_t>(colour);
     visited.assign(n, false);
+    search_depth = 0;
     if (search_without_colour(t)) listed.push_back(current_colour);
   }
   print_colour_list(listed);

@@ -74,6 +74,16 @@ class Capacities(unittest.TestCase):
             progtest.Case("cutcolor_layers", stdin, b"1\n1 \n"),
         ])
 
+    def test_search_depth_of_the_brute_solver(self):
+        # A chain t = N, N-1, ..., 2 of colour 0 and the edge 2-1 of colour 1 to
+        # s = 1: without colour 1 the search runs exactly the deepest level the
+        # stack holds and fails; without colour 2 it would go one level deeper.
+        limit = 1400000 if progtest.SANITIZED else 5000000
+        n = limit + 1
+        stdin = f"{n} {n - 1} 2\n1 2 1\n" + "".join(f"{i} {i + 1} 0\n" for i in range(2, n)) + f"1 {n}\n"
+        res = progtest.check_rejected(self, "cutcolor_brute", stdin, fragment=f"more than {limit} levels")
+        self.assertEqual(b"", res.stdout)
+
     def test_timeline_limit_of_the_segment_tree(self):
         progtest.check_rejected(self, "cutcolor_segtree", "2 0 536870913\n1 2\n", fragment="events")
         progtest.check_rejected(self, "cutcolor_segtree", "2 1 536870909\n1 2 3\n1 2\n", fragment="536870913 events")
