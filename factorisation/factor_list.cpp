@@ -14,14 +14,18 @@ int skip_white_space() {
   return c;
 }
 
-// The first word of the input as an unsigned 64-bit decimal number; anything
-// after that word is left unread.
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// The unsigned 64-bit decimal number the input begins with: its digits end at
+// the first other character, and nothing after them is looked at.
 uint64_t read_n() {
   int c = skip_white_space();
   if (c == EOF) platform::fatal("no number on standard input");
+  if (!is_digit(c)) platform::fatal("N must be an unsigned decimal number");
   uint64_t n = 0;
-  for (; c != EOF && !std::isspace(c); c = std::getchar()) {
-    if (c < '0' || c > '9') platform::fatal("N must be an unsigned decimal number");
+  for (; is_digit(c); c = std::getchar()) {
     const uint64_t digit = static_cast<uint64_t>(c - '0');
     if (n > (UINT64_MAX - digit) / 10) platform::fatal("N does not fit in 64 bits");
     n = n * 10 + digit;

@@ -9,12 +9,11 @@ REFUSED = [
     ("abc\n", "unsigned decimal"),
     ("-5\n", "unsigned decimal"),
     ("+5\n", "unsigned decimal"),
-    ("12abc\n", "unsigned decimal"),
-    ("0x10\n", "unsigned decimal"),
-    ("1.5\n", "unsigned decimal"),
+    (".5\n", "unsigned decimal"),
     ("18446744073709551616\n", "64 bits"),
     ("99999999999999999999999999\n", "64 bits"),
     ("1" * 5000, "64 bits"),
+    ("18446744073709551616abc\n", "64 bits"),
 ]
 
 

@@ -52,6 +52,12 @@ class Examples(unittest.TestCase):
                 Case(p, " \n\t 13", b"3\n1 1 2\n", 0, "", note="leading blanks, no newline"),
                 Case(p, "13 17\n99\n", b"3\n1 1 2\n", 0, "", note="a second number"),
                 Case(p, "0005\n", b"2\n1 1\n", 0, "", note="leading zeros"),
+                # The number ends at its last digit, whatever follows it.
+                Case(p, "12abc\n", b"1\n10\n", 0, "", note="letters after the digits"),
+                Case(p, "13,17\n", b"3\n1 1 2\n", 0, "", note="a comma after the digits"),
+                Case(p, "0x10\n", b"7\n2 4 16 256 640 65536 6700416\n", 0, "", note="N = 0 before the x"),
+                Case(p, "18446744073709551615.5", b"8\n1 6 6 72 126 336 92736 649656\n", 0, "",
+                     note="the largest N before a point"),
             ]
         progtest.check_cases(self, cases)
 
