@@ -98,6 +98,29 @@ class Examples(unittest.TestCase):
         self.assertEqual(2, best_shared(rows13))
 
 
+class TallTables(unittest.TestCase):
+    """Growable tables take as many rows as the input brings."""
+
+    def test_millions_of_rows(self):
+        text = b"5000000 0\n"
+        cases = [Case("rowpair_tally", text, b"1\n")] + [Case(p, text, b"0\n") for p in ZERO]
+        if not progtest.SANITIZED:
+            n = (1 << 22) + 1
+            text = b"%d 1\n" % n + b"7\n" * (n - 1) + b"8\n"
+            cases += [Case("rowpair_tally", text, b"1\n")] + [Case(p, text, b"0\n") for p in ZERO]
+        progtest.check_cases(self, cases)
+
+    def test_all_pairs_road_beyond_the_pair_count_rows(self):
+        # 9 ids in rows of 8 (9/32 < 8/8): no pair-count table, so no bound
+        # from n*n; rows i and i + 9 are equal.
+        if progtest.SANITIZED:
+            self.skipTest("a billion pairs of rows")
+        n = 46341
+        text = b"%d 8\n" % n + b"".join(b" ".join(b"%d" % ((i + j) % 9) for j in range(8)) + b"\n"
+                                        for i in range(n))
+        progtest.check_case(self, Case("rowpair_split3", text, b"9\n"))
+
+
 class SplitReaders(unittest.TestCase):
     def test_two_rows_are_read_value_by_value(self):
         cases = []
