@@ -79,9 +79,15 @@ void read_rows_stream() {
   int32_t n = 0, m = 0;
   if (!(std::cin >> n >> m)) platform::fatal("the input does not start with the two numbers n and m");
   check_header(n, m, INT32_MAX);
+  // A number beyond 32 bits is read whole and kept at the nearest end of the
+  // range, as extraction leaves it; only a missing value or a token that is
+  // not a number is refused.
   fill_table(n, m, [](int32_t row) {
-    int32_t x;
-    if (!(std::cin >> x)) refuse_missing_value(row);
+    int32_t x = 0;
+    if (!(std::cin >> x)) {
+      if (x != INT32_MAX && x != INT32_MIN) refuse_missing_value(row);
+      std::cin.clear();
+    }
     return x;
   });
 }

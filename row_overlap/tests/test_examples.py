@@ -21,6 +21,10 @@ class EdgeCases(unittest.TestCase):
         cases += answers(b"2001 0\n" + b"\n" * 2001, {"*": 1, "rowpair_zero": 0, "rowpair_zero_cin": 0})
         progtest.check_cases(self, cases)
 
+    def test_zero_programs_take_numbers_of_any_size(self):
+        text = b"2 3\n99999999999 -99999999999 1\n123456789012345678901234567890 -2147483649 2147483648\n"
+        progtest.check_cases(self, [Case(p, text, b"0\n") for p in ZERO])
+
     def test_one_row_is_not_read_by_the_list_solver(self):
         progtest.check_cases(self, [Case("rowpair_lists", b"1 3\n", b"0\n"), Case("rowpair_lists", b"1 4", b"0\n")])
 
