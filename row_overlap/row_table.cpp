@@ -20,14 +20,21 @@ void check_header(int32_t n, int32_t m, int32_t max_rows) {
   if (n > max_rows) platform::fatal("%d rows: at most %d rows are accepted", n, max_rows);
 }
 
-// Makes the n rows and fills each with m values from read_one(row).
+// Makes the n rows and fills each with m values from read_one(row). A row
+// is made when its first value is due, so memory follows the input read.
 template <typename ReadOne>
 void fill_table(int32_t n, int32_t m, ReadOne read_one) {
   table.n = n;
   table.m = m;
-  table.rows.assign(n, {});
+  table.rows.clear();
+  if (m == 0) {
+    if (n > MAX_EMPTY_ROWS) platform::fatal("%d empty rows: at most %d are accepted", n, MAX_EMPTY_ROWS);
+    table.rows.resize(n);
+    return;
+  }
+  table.rows.reserve(std::min(n, ROW_RESERVE_LIMIT));
   for (int32_t i = 0; i < n; ++i) {
-    auto& row = table.rows[i];
+    auto& row = table.rows.emplace_back();
     row.reserve(std::min(m, ROW_RESERVE_LIMIT));
     for (int32_t j = 0; j < m; ++j) row.push_back(read_one(i));
   }
@@ -60,9 +67,9 @@ void read_row_values(int32_t n, int32_t m) {
   fill_table(n, m, read_value);
 }
 
-void read_rows(int32_t max_rows) {
+void read_rows() {
   int32_t n = 0, m = 0;
-  read_header("%d %d", n, m, max_rows);
+  read_header("%d %d", n, m, INT32_MAX);
   read_row_values(n, m);
 }
 
@@ -71,10 +78,16 @@ void read_rows_stream() {
   std::cin.tie(nullptr);
   int32_t n = 0, m = 0;
   if (!(std::cin >> n >> m)) platform::fatal("the input does not start with the two numbers n and m");
-  check_header(n, m, MAX_TABLE_ROWS);
+  check_header(n, m, INT32_MAX);
+  // A number beyond 32 bits is read whole and kept at the nearest end of the
+  // range, as extraction leaves it; only a missing value or a token that is
+  // not a number is refused.
   fill_table(n, m, [](int32_t row) {
-    int32_t x;
-    if (!(std::cin >> x)) refuse_missing_value(row);
+    int32_t x = 0;
+    if (!(std::cin >> x)) {
+      if (x != INT32_MAX && x != INT32_MIN) refuse_missing_value(row);
+      std::cin.clear();
+    }
     return x;
   });
 }

@@ -20,9 +20,10 @@ constexpr int32_t ROW_WORDS = 7;
 constexpr int32_t LIST_ROW_BITS = 200;  // values 1..200 of the many-rows bitsets of the list solver
 constexpr int32_t HEAVY_WORDS = 401;
 constexpr int32_t MAX_MARKED_VALUE = 1000000;
-// Rows of a growable table: its row headers are made before any value is
-// read, so the header alone must not be able to ask for unbounded memory.
-constexpr int32_t MAX_TABLE_ROWS = 1 << 22;
+// Rows of a growable table of empty rows (m = 0): those are made from the
+// header alone, 24 bytes a row, so their number is bounded by memory. Rows of
+// values need no bound of their own: each is made as its values arrive.
+constexpr int32_t MAX_EMPTY_ROWS = 1 << 27;
 // The three-way split forms n*n in 32 bits.
 constexpr int32_t MAX_SQUARED_ROWS = 46340;
 
@@ -50,12 +51,8 @@ void read_row_values(int32_t n, int32_t m);
 // Refuses a value outside lo..hi.
 void require_value_in_range(int32_t value, int32_t lo, int32_t hi, int32_t row);
 
-// The header with "%d %d", then n rows of m values with "%d"; refuses more
-// than max_rows rows.
-void read_rows(int32_t max_rows);
-inline void read_rows() {
-  read_rows(MAX_TABLE_ROWS);
-}
+// The header with "%d %d", then n rows of m values with "%d".
+void read_rows();
 // The same by stream extraction, with the standard streams unsynchronised
 // and standard input untied from standard output.
 void read_rows_stream();

@@ -36,7 +36,7 @@ int32_t index_value(int32_t x) {
 
 // Ids are handed out in row-major order of first occurrence.
 void read_and_index_rows() {
-  read_rows(MAX_SQUARED_ROWS);
+  read_rows();
   for (int32_t i = 0; i < table.n; ++i)
     for (int32_t& cell : table.rows[i]) {
       require_value_in_range(cell, 0, INT32_MAX, i);
@@ -80,6 +80,9 @@ void solve_three_way() {
     solve_all_pairs_bitsets();
     return;
   }
+  if (n > MAX_SQUARED_ROWS)
+    platform::fatal("%d rows: at most %d rows fit the pair counts of the three-class split", n,
+                    MAX_SQUARED_ROWS);
   int32_t pair_budget = n * n / 160;
   // [a][b], a < b; a repeated value may also touch [a][a], which is never read.
   std::vector<int32_t> pair_count(size_t(n) * n);

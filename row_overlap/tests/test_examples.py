@@ -21,6 +21,10 @@ class EdgeCases(unittest.TestCase):
         cases += answers(b"2001 0\n" + b"\n" * 2001, {"*": 1, "rowpair_zero": 0, "rowpair_zero_cin": 0})
         progtest.check_cases(self, cases)
 
+    def test_zero_programs_take_numbers_of_any_size(self):
+        text = b"2 3\n99999999999 -99999999999 1\n123456789012345678901234567890 -2147483649 2147483648\n"
+        progtest.check_cases(self, [Case(p, text, b"0\n") for p in ZERO])
+
     def test_one_row_is_not_read_by_the_list_solver(self):
         progtest.check_cases(self, [Case("rowpair_lists", b"1 3\n", b"0\n"), Case("rowpair_lists", b"1 4", b"0\n")])
 
@@ -96,6 +100,29 @@ class Examples(unittest.TestCase):
             for p in ["rowpair_split3", "rowpair_brute"]:
                 progtest.check_case(self, Case(p, test_text(rows), f"{want}\n".encode(), note=f"n={len(rows)}"))
         self.assertEqual(2, best_shared(rows13))
+
+
+class TallTables(unittest.TestCase):
+    """Growable tables take as many rows as the input brings."""
+
+    def test_millions_of_rows(self):
+        text = b"5000000 0\n"
+        cases = [Case("rowpair_tally", text, b"1\n")] + [Case(p, text, b"0\n") for p in ZERO]
+        if not progtest.SANITIZED:
+            n = (1 << 22) + 1
+            text = b"%d 1\n" % n + b"7\n" * (n - 1) + b"8\n"
+            cases += [Case("rowpair_tally", text, b"1\n")] + [Case(p, text, b"0\n") for p in ZERO]
+        progtest.check_cases(self, cases)
+
+    def test_all_pairs_road_beyond_the_pair_count_rows(self):
+        # 9 ids in rows of 8 (9/32 < 8/8): no pair-count table, so no bound
+        # from n*n; rows i and i + 9 are equal.
+        if progtest.SANITIZED:
+            self.skipTest("a billion pairs of rows")
+        n = 46341
+        text = b"%d 8\n" % n + b"".join(b" ".join(b"%d" % ((i + j) % 9) for j in range(8)) + b"\n"
+                                        for i in range(n))
+        progtest.check_case(self, Case("rowpair_split3", text, b"9\n"))
 
 
 class SplitReaders(unittest.TestCase):

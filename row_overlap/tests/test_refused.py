@@ -48,7 +48,7 @@ class Refused(unittest.TestCase):
         self.refused(SPLIT, [b"2 2\n1 2\nx 4\n"])
 
     def test_headers_promising_huge_tables(self):
-        self.refused(ALL, [b"2000000000 2000000000\n1 2 3\n", b"100000000 0\n"])
+        self.refused(ALL, [b"2000000000 2000000000\n1 2 3\n", b"134217729 0\n"])
         self.refused(VALUE_READERS, [b"3 2000000000\n1 2 3\n"])
 
     def test_rows_beyond_the_fixed_tables(self):
