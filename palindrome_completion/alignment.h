@@ -23,6 +23,10 @@ using Alignment = AlignmentOf<int32_t>;
 void Align(const std::string& A, const std::string& B, std::vector<int32_t>& pos_a,
            std::vector<int32_t>& pos_b);
 
+// Whether the deliverable's `Align` holds the tables of sides of these
+// lengths (defined by the aligners that the self-checking driver runs).
+bool AlignFits(std::size_t size_a, std::size_t size_b);
+
 // The shortest common supersequence of A and B along the deliverable's `Align`.
 std::string BuildSupersequence(const std::string& A, const std::string& B);
 

@@ -6,5 +6,6 @@ int RunPlainDriver();
 
 // As RunPlainDriver, then aligns the word against the printed answer with the
 // deliverable's own Align: every letter must be matched, and the answer must
-// be a palindrome.
+// be a palindrome. A run whose check that Align cannot hold is refused
+// before anything is printed.
 int RunSelfCheckingDriver();

@@ -6,11 +6,15 @@
 #include "palindrome.h"
 #include "parent_table.h"
 
+bool AlignFits(std::size_t size_a, std::size_t size_b) {
+  return size_a + 1 <= MAX_FULL_TABLE_CELLS / (size_b + 1);
+}
+
 void Align(const std::string& A, const std::string& B, std::vector<int32_t>& pos_a,
            std::vector<int32_t>& pos_b) {
   const std::size_t columns = B.size() + 1;
   // Refused before anything is allocated: a table this large would exhaust the machine.
-  if ((A.size() + 1) > MAX_FULL_TABLE_CELLS / columns) {
+  if (!AlignFits(A.size(), B.size())) {
     platform::fatal("aligning %zu letters against %zu needs more than the %zu table cells this solver holds",
                     A.size(), B.size(), MAX_FULL_TABLE_CELLS);
   }

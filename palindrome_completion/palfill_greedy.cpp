@@ -56,6 +56,11 @@ void Align(const std::string& A, const std::string& B, std::vector<int32_t>& pos
   }
 }
 
+// Rows of |B| entries: any sides the run holds.
+bool AlignFits(std::size_t, std::size_t) {
+  return true;
+}
+
 int program_main(int, char**) {
   return RunSelfCheckingDriver();
 }

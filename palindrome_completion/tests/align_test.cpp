@@ -72,6 +72,16 @@ TEST(Align, RefusesATableBeyondItsCapacityBeforeAllocating) {
   EXPECT_EXIT(Align(a, b, pos_a, pos_b), testing::ExitedWithCode(1),
               "error: aligning 50000 letters against 50000");
 }
+
+TEST(AlignFits, HoldsTablesUpToItsCellCapacity) {
+  // (|A| + 1)(|B| + 1) cells against 2^31.
+  EXPECT_TRUE(AlignFits(32767, 65535));
+  EXPECT_FALSE(AlignFits(32767, 65536));
+  EXPECT_TRUE(AlignFits(46339, 46339));
+  EXPECT_FALSE(AlignFits(46340, 46340));
+  EXPECT_TRUE(AlignFits(0, (std::size_t{1} << 31) - 1));
+  EXPECT_FALSE(AlignFits(0, std::size_t{1} << 31));
+}
 #endif
 
 #ifndef SIXTEEN_BIT_POSITIONS

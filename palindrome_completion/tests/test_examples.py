@@ -144,5 +144,14 @@ class SixteenBitCapacity(unittest.TestCase):
                 self.assertEqual(b"", res.stdout)
 
 
+class FullTableCapacity(unittest.TestCase):
+    def test_word_whose_check_cannot_fit_is_refused_before_any_output(self):
+        # The check aligns the word against an answer at least as long: 46,341^2 cells pass the
+        # 2^31 the full table holds. Refused at once, not after printing both lines.
+        word = progtest.run("palfill_gen_word", args=(46340, 26, 3)).stdout
+        res = progtest.check_rejected(self, "palfill_fulltab", word, fragment="46340 letters")
+        self.assertEqual((1, b""), (res.status, res.stdout[:40]), "nothing printed before the refusal")
+
+
 if __name__ == "__main__":
     progtest.main()

@@ -1,6 +1,7 @@
 import unittest
 
 import palcheck
+import palmodel
 import progtest
 
 SMALL = progtest.SANITIZED
@@ -15,6 +16,8 @@ BYTE_WORDS = (palcheck.random_words(7, 40, range(1, 30), BYTE_LETTERS) +
 EXACT_SOLVERS = ("palfill_ref", "palfill_ckpt", "palfill_dac", "palfill_fulltab", "palfill_bits16", "palfill_brute")
 # The exhaustive search builds every candidate with a full table: keep its words short.
 BRUTE_MAX_LENGTH = 60 if SMALL else 120
+# The model computes every length with a full table.
+MODEL_MAX_LENGTH = 40
 
 
 def generated_words():
@@ -69,6 +72,21 @@ class ShortestPalindrome(unittest.TestCase):
                 self.assertRegex(res.stderr, rb"^palfill_greedy: \S+:\d+: Assertion `ans\.size\(\) == "
                                  rb"min_length_(odd|even)' failed\.\n$", repr(word))
         self.assertGreater(stops, 0)
+
+
+class ExactAnswers(unittest.TestCase):
+    def test_each_solver_prints_the_palindrome_its_aligner_picks(self):
+        # The tie rules of the search and each aligner's choice of common subsequence, against the model.
+        for name in palmodel.ALIGNERS:
+            for word, res in Outputs.of(name).items():
+                if len(word) > MODEL_MAX_LENGTH:
+                    continue
+                expected = palmodel.printed(name, word)
+                if isinstance(expected, str):
+                    self.assertEqual((3, b""), (res.status, res.stdout), f"{name} {word!r}: must stop")
+                    self.assertIn(f"min_length_{expected}' failed".encode(), res.stderr, f"{name} {word!r}")
+                else:
+                    self.assertEqual((0, expected), (res.status, res.stdout), f"{name} {word!r}")
 
 
 class SolverAgreements(unittest.TestCase):
