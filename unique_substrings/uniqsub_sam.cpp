@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,9 @@ bool is_letter(char c) {
 }
 
 // Reads the count and the words. A word the buffer cannot hold, a byte other
-// than a to z, and more words or letters than the tables take are refused
-// before the automaton is touched. Words missing at the end of the input are
-// copies of the last word read.
+// than a to z, and more words than the tables take are refused before the
+// automaton is touched. Words missing at the end of the input are copies of
+// the last word read; they are not stored (see load_words).
 void read_words() {
   int64_t count = 0;
   if (std::scanf("%" SCNd64, &count) != 1 || count < 1) return;
@@ -38,28 +37,36 @@ void read_words() {
   // zero byte, which would otherwise cut it short unnoticed.
   const std::string word_format = " %n%" + std::to_string(WORD_BUFFER_SIZE - 1) + "s%n";
   words.reserve(word_count);
-  int64_t letters = 0;
   for (int32_t j = 0; j < word_count; ++j) {
     int start = 0;
     int end = 0;
-    if (std::scanf(word_format.c_str(), &start, word_buffer, &end) == 1) {
-      const int length = end - start;
-      if (length == WORD_BUFFER_SIZE - 1) {
-        const int next = std::getchar();
-        if (next != EOF && !std::isspace(next))
-          platform::fatal("word %d is longer than %d letters", j + 1, WORD_BUFFER_SIZE - 1);
-      }
-      for (int k = 0; k < length; ++k) {
-        if (!is_letter(word_buffer[k]))
-          platform::fatal("word %d holds the byte 0x%02x: only a to z are accepted", j + 1,
-                          static_cast<unsigned char>(word_buffer[k]));
-      }
+    // A failed read is the end of the input: every later read fails too.
+    if (std::scanf(word_format.c_str(), &start, word_buffer, &end) != 1) break;
+    const int length = end - start;
+    if (length == WORD_BUFFER_SIZE - 1) {
+      const int next = std::getchar();
+      if (next != EOF && !std::isspace(next))
+        platform::fatal("word %d is longer than %d letters", j + 1, WORD_BUFFER_SIZE - 1);
     }
-    const std::size_t length = std::strlen(word_buffer);
-    letters += static_cast<int64_t>(length);
-    if (letters > MAX_LETTERS) platform::fatal("the words hold more than %d letters together", MAX_LETTERS);
+    for (int k = 0; k < length; ++k) {
+      if (!is_letter(word_buffer[k]))
+        platform::fatal("word %d holds the byte 0x%02x: only a to z are accepted", j + 1,
+                        static_cast<unsigned char>(word_buffer[k]));
+    }
     words.emplace_back(word_buffer, length);
   }
+}
+
+// Loads the words in index order. The missing words j = k .. n-1 (k words
+// read) are copies of word k-1 and add no state: each walks the prefix states
+// of word k-1, which already hold k-1, and joins j into them. Their ranges end
+// as if only word n-1 was loaded, so only that copy is; a test of two million
+// words whose input ends after one long word thus loads two words, not two
+// million.
+void load_words() {
+  const int32_t read = static_cast<int32_t>(words.size());
+  for (int32_t j = 0; j < read; ++j) sam_load_word(words[j], j);
+  if (read > 0 && read < word_count) sam_load_word(words[read - 1], word_count - 1);
 }
 
 void clear_visited() {
@@ -160,7 +167,7 @@ void write_answers() {
 int program_main(int, char**) {
   read_words();
   sam_reset();
-  for (int32_t j = 0; j < word_count; ++j) sam_load_word(words[j], j);
+  load_words();
   complete_word_ranges();
   rank_shortest_strings();
   choose_best_states();

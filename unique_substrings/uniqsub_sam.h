@@ -10,11 +10,9 @@
 constexpr int32_t MAX_WORDS = 2000000;
 // The word buffer, its terminating zero byte included.
 constexpr int32_t WORD_BUFFER_SIZE = 2000000;
-// Automaton states, the root included.
+// Automaton states, the root included. sam_extend refuses the test before it
+// would make one more.
 constexpr int32_t MAX_STATES = 2000000;
-// Each letter adds at most two states: this many letters over all words
-// together always fit MAX_STATES.
-constexpr int32_t MAX_LETTERS = (MAX_STATES - 1) / 2;
 
 constexpr int ALPHABET = 26;
 

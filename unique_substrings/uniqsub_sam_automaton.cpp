@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform.h"
 #include "uniqsub_sam.h"
 
 SuffixAutomaton sam;
@@ -16,6 +17,7 @@ void sam_reset() {
 namespace {
 
 int32_t new_state(int32_t length, char letter) {
+  if (state_count == MAX_STATES) platform::fatal("the words need more than %d automaton states", MAX_STATES);
   const int32_t s = state_count++;
   sam.max_len[s] = length;
   sam.last_char[s] = letter;

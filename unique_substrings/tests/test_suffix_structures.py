@@ -15,7 +15,7 @@ MAX_LINES = 100000
 MAX_TEXT = 600000
 MAX_WORDS = 2000000
 WORD_BUFFER_SIZE = 2000000
-MAX_LETTERS = 999999
+MAX_STATES = 2000000
 
 # The line readers of the same problem; compared when they are built. The two
 # hashed ones only on strings short enough that no collision can decide.
@@ -262,13 +262,32 @@ class RefusedInput(unittest.TestCase):
         progtest.check_rejected(self, SAM, b"99999999999\na\n", fragment="words")
         progtest.check_rejected(self, SAM, b"1\n" + b"a" * WORD_BUFFER_SIZE, fragment="longer")
         progtest.check_rejected(self, SAM, b"2\nab\n" + b"a" * (WORD_BUFFER_SIZE + 5) + b" c", fragment="longer")
-        progtest.check_rejected(self, SAM, b"1\n" + b"a" * (WORD_BUFFER_SIZE - 1), fragment="letters")
-        progtest.check_rejected(self, SAM, b"2\nb\n" + b"a" * MAX_LETTERS + b"\n", fragment="letters")
-        # Missing words are copies, and their letters count too.
-        progtest.check_rejected(self, SAM, b"3\n" + b"a" * 400000, fragment="letters")
-        progtest.check_case(self, Case(SAM, b"2\n" + b"a" * 400000, b"?\n?\n", 0, ""))
         progtest.check_case(self, Case(SAM, b"%d\n" % MAX_WORDS, b"?\n" * MAX_WORDS, 0, "", note="all words empty"))
-        progtest.check_case(self, Case(SAM, b"1\n" + b"ab" * (MAX_LETTERS // 2) + b"c", b"a\n", 0, ""))
+        progtest.check_case(self, Case(SAM, b"1\n" + b"ab" * 499999 + b"c", b"a\n", 0, ""))
+
+    def test_state_capacity(self):
+        # a^m b alone takes m + 2 states; the word b after it needs a clone of
+        # the state of b; the letter b after a^(m+1) needs a new state.
+        longest = WORD_BUFFER_SIZE - 1
+        chain = b"a" * (longest - 1) + b"b"
+        progtest.check_cases(self, [
+            Case(SAM, b"1\n" + chain + b"\n", b"a\n", 0, "", note="exactly MAX_STATES states"),
+            Case(SAM, b"2\nb\n" + b"a" * (MAX_STATES // 2) + b"\n", b"b\na\n", 0, ""),
+        ])
+        progtest.check_rejected(self, SAM, b"2\n" + chain + b"\nb\n", fragment="%d automaton states" % MAX_STATES)
+        progtest.check_rejected(self, SAM, b"2\n" + b"a" * longest + b"\nb\n", fragment="states")
+
+    def test_many_letters_in_few_states(self):
+        # Only states are bounded: letters repeated over many words, read or
+        # missing at the end of the input, are answered.
+        n = MAX_WORDS // (20 if progtest.SANITIZED else 2)
+        progtest.check_cases(self, [
+            Case(SAM, b"%d\n" % n + b"ab\n" * n, b"?\n" * n, 0, "", note="ab repeated"),
+            Case(SAM, b"3\n" + b"a" * 400000, b"?\n?\n?\n", 0, "", note="two copies of a long word"),
+            Case(SAM, b"2\n" + b"a" * 400000, b"?\n?\n", 0, ""),
+            Case(SAM, b"%d\nb\n" % MAX_WORDS + b"a" * (WORD_BUFFER_SIZE - 2), b"b\n" + b"?\n" * (MAX_WORDS - 1), 0, "",
+                 note="a long word, then the input ends before two million words"),
+        ])
 
 
 class DeepestWalks(unittest.TestCase):
@@ -283,7 +302,7 @@ class DeepestWalks(unittest.TestCase):
         self.assertEqual((0, b"a\nb\n"), (res.status, res.stdout))
 
     def test_automaton_of_one_repeated_letter(self):
-        length = MAX_LETTERS // self.SCALE
+        length = (WORD_BUFFER_SIZE - 1) // self.SCALE
         res = progtest.run(SAM, b"1\n" + b"a" * length + b"\n")
         self.assertEqual((0, b"a\n"), (res.status, res.stdout))
 
