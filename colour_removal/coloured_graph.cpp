@@ -53,7 +53,10 @@ ColouredGraph read_graph_body(const GraphFormats& formats, const GraphHeader& he
 }
 
 ColouredGraph read_graph_test(const GraphFormats& formats) {
-  return read_graph_body(formats, read_graph_header(formats));
+  ColouredGraph graph = read_graph_body(formats, read_graph_header(formats));
+  if (graph.header.n > MAX_SIZED_VERTICES)
+    platform::fatal("%d vertices exceed the capacity of %d", graph.header.n, MAX_SIZED_VERTICES);
+  return graph;
 }
 
 std::vector<std::vector<Neighbour>> build_adjacency(const ColouredGraph& graph) {

@@ -14,6 +14,11 @@
 // divide-and-conquer solvers; the other solvers size their tables at run time.
 inline constexpr int32_t MAX_ENTRIES = 1000100;
 
+// Vertices of the solvers that size their tables at run time: their
+// per-vertex tables take some 8 to 40 bytes a vertex, so without a bound a
+// header alone (n up to 2^31 - 1) asks for tens of gigabytes.
+inline constexpr int32_t MAX_SIZED_VERTICES = 1 << 27;
+
 struct ColouredEdge {
   int32_t u;  // 0-based
   int32_t v;  // 0-based
@@ -63,6 +68,8 @@ GraphHeader read_graph_header(const GraphFormats& formats);
 // The edges and s t after a header. Storage grows with the input read, so a
 // header promising more than the input holds is refused before it is used.
 ColouredGraph read_graph_body(const GraphFormats& formats, const GraphHeader& header);
+// The whole test for the solvers sized at run time; n above MAX_SIZED_VERTICES
+// is refused once the test has been read.
 ColouredGraph read_graph_test(const GraphFormats& formats);
 
 // "%d\n" with the count, "%d " for every colour, then one newline: an empty

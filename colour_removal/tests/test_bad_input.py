@@ -38,6 +38,9 @@ class RefusedEverywhere(unittest.TestCase):
         for name in ("cutcolor_segtree", "cutcolor_layers", "cutcolor_brute"):
             progtest.check_rejected(self, name, "5 2000000000 3\n1 2 1\n", fragment="edge 2 of 2000000000")
             progtest.check_rejected(self, name, "2000000000 1 400000000\n1 2 1\n", fragment="s t")
+            # A whole test whose vertex count alone would size tables beyond memory.
+            for n in (2147483647, (1 << 27) + 1):
+                progtest.check_rejected(self, name, f"{n} 1 5\n1 1 6\n2 2\n", fragment=f"{n} vertices exceed")
 
 
 class Capacities(unittest.TestCase):
