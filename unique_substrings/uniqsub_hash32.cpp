@@ -15,14 +15,13 @@
 // holding it or SHARED, which answers "held by another line" exactly as a set
 // of the other lines' hashes would.
 #include <algorithm>
-#include <cinttypes>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "line_set.h"
 #include "platform.h"
 
 namespace {
@@ -40,18 +39,6 @@ struct PrefixHashes {
 
 std::vector<std::string> lines;
 PrefixHashes hashes;
-
-int32_t read_line_set() {
-  std::ios::sync_with_stdio(false);
-  std::cin.tie(nullptr);
-  int32_t count = 0;
-  if (!(std::cin >> count)) count = 0;
-  if (count < 0) platform::fatal("negative line count %" PRId32, count);
-  std::cin >> std::ws;
-  std::string line;
-  while (static_cast<int32_t>(lines.size()) < count && std::getline(std::cin, line)) lines.push_back(line);
-  return count;
-}
 
 // The signed remainder of a·b; for |a|, |b| < M the product fits in 63 bits.
 int64_t mul_mod(int64_t a, int64_t b) {
@@ -190,18 +177,13 @@ void search_lengths(std::vector<LengthSearch>& searches) {
 }  // namespace
 
 int program_main(int, char**) {
-  const int32_t count = read_line_set();
+  const int32_t count = read_line_set(lines);
   build_prefix_hashes();
   std::vector<LengthSearch> searches;
   search_lengths(searches);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (searches[i].best == -1) {
-      std::cout << "?\n";
-    } else {
-      std::cout.write(lines[i].data() + searches[i].best, searches[i].hi);
-      std::cout << '\n';
-    }
-  }
-  for (int32_t i = static_cast<int32_t>(lines.size()); i < count; ++i) std::cout << "?\n";
+  write_answers(lines.size(), count, [&](std::size_t i) {
+    const LengthSearch& search = searches[i];
+    return search.best == -1 ? std::string_view() : std::string_view(lines[i]).substr(search.best, search.hi);
+  });
   return 0;
 }
