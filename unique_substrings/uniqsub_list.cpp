@@ -4,30 +4,13 @@
 // front of the list; the first length with a window missing from the list
 // gives the answer.
 #include <algorithm>
-#include <cinttypes>
-#include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "line_set.h"
 #include "platform.h"
 
 namespace {
-
-// Reads the count and then up to that many whole lines. Lines the input does
-// not hold are empty; they are not stored, since an empty line holds no
-// window, and the caller answers them "?". Returns the count.
-int32_t read_line_set(std::vector<std::string>& lines) {
-  std::ios::sync_with_stdio(false);
-  std::cin.tie(nullptr);
-  int32_t count = 0;
-  if (!(std::cin >> count)) count = 0;
-  if (count < 0) platform::fatal("negative line count %" PRId32, count);
-  std::cin >> std::ws;
-  std::string line;
-  while (static_cast<int32_t>(lines.size()) < count && std::getline(std::cin, line)) lines.push_back(line);
-  return count;
-}
 
 // The smallest of the shortest windows of line `i` found in no other line;
 // empty when there is none.
@@ -52,12 +35,5 @@ std::string shortest_unique(const std::vector<std::string>& lines, std::size_t i
 }  // namespace
 
 int program_main(int, char**) {
-  std::vector<std::string> lines;
-  const int32_t count = read_line_set(lines);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string answer = shortest_unique(lines, i);
-    std::cout << (answer.empty() ? "?" : answer) << '\n';
-  }
-  for (int32_t i = static_cast<int32_t>(lines.size()); i < count; ++i) std::cout << "?\n";
-  return 0;
+  return answer_each_line(shortest_unique);
 }
