@@ -10,12 +10,10 @@
 
 // The matched positions of a common subsequence of A and B: A[pos_a[t]] ==
 // B[pos_b[t]] for every t, both arrays strictly ascending and of equal length.
-template <typename Position>
-struct AlignmentOf {
-  std::vector<Position> pos_a;
-  std::vector<Position> pos_b;
+struct Alignment {
+  std::vector<int32_t> pos_a;
+  std::vector<int32_t> pos_b;
 };
-using Alignment = AlignmentOf<int32_t>;
 
 // The deliverable's aligner: pos_a and pos_b are empty on entry and receive a
 // common subsequence of A and B (a longest one for every aligner but the
