@@ -60,3 +60,14 @@ void RowStep(char a, std::string_view B, const Cell* prev, Cell* cur) {
     cur[j] = left = value;
   }
 }
+
+// The row of A's table reached from `row` (|B| + 1 entries) by the row step of
+// every letter of `letters` in turn.
+inline std::vector<int32_t> RowAfter(std::string_view letters, std::string_view B, std::vector<int32_t> row) {
+  std::vector<int32_t> next(row.size(), 0);
+  for (const char a : letters) {
+    RowStep(a, B, row.data(), next.data());
+    row.swap(next);
+  }
+  return row;
+}
