@@ -10,12 +10,10 @@
 
 // The matched positions of a common subsequence of A and B: A[pos_a[t]] ==
 // B[pos_b[t]] for every t, both arrays strictly ascending and of equal length.
-template <typename Position>
-struct AlignmentOf {
-  std::vector<Position> pos_a;
-  std::vector<Position> pos_b;
+struct Alignment {
+  std::vector<int32_t> pos_a;
+  std::vector<int32_t> pos_b;
 };
-using Alignment = AlignmentOf<int32_t>;
 
 // The deliverable's aligner: pos_a and pos_b are empty on entry and receive a
 // common subsequence of A and B (a longest one for every aligner but the
@@ -61,4 +59,15 @@ void RowStep(char a, std::string_view B, const Cell* prev, Cell* cur) {
     if (B[j - 1] == a && prev[j - 1] >= value) value = static_cast<Cell>(prev[j - 1] + 1);
     cur[j] = left = value;
   }
+}
+
+// The row of A's table reached from `row` (|B| + 1 entries) by the row step of
+// every letter of `letters` in turn.
+inline std::vector<int32_t> RowAfter(std::string_view letters, std::string_view B, std::vector<int32_t> row) {
+  std::vector<int32_t> next(row.size(), 0);
+  for (const char a : letters) {
+    RowStep(a, B, row.data(), next.data());
+    row.swap(next);
+  }
+  return row;
 }

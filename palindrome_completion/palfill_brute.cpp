@@ -11,8 +11,7 @@
 std::string BestEvenPalindrom(const std::string& S) {
   std::string best = S + Reversed(S);
   for (std::size_t p = 1; p < S.size(); ++p) {
-    const std::string T = BuildSupersequence(Reversed(S.substr(0, p)), S.substr(p));
-    std::string candidate = Reversed(T) + T;
+    std::string candidate = PalindromAroundSplit(S, p, BuildSupersequence);
     if (candidate.size() < best.size()) best = std::move(candidate);
   }
   return best;
@@ -23,8 +22,7 @@ std::string BestEvenPalindrom(const std::string& S) {
 std::string BestOddPalindrom(const std::string& S) {
   std::string best;
   for (std::size_t h = 0; h < S.size(); ++h) {
-    const std::string T = BuildSupersequence(Reversed(S.substr(0, h)), S.substr(h + 1));
-    std::string candidate = Reversed(T) + S[h] + T;
+    std::string candidate = PalindromAroundLetter(S, h, BuildSupersequence);
     if (best.empty() || candidate.size() < best.size()) best = std::move(candidate);
   }
   return best;

@@ -14,12 +14,7 @@ using Row = std::vector<int32_t>;
 
 // Row `to` of A against B from row `from` (from <= to).
 Row RowAt(const std::string& A, const std::string& B, int32_t from, const Row& row_from, int32_t to) {
-  Row prev = row_from, cur(row_from.size(), 0);
-  for (int32_t i = from + 1; i <= to; ++i) {
-    RowStep(A[i - 1], B, prev.data(), cur.data());
-    prev.swap(cur);
-  }
-  return prev;
+  return RowAfter(std::string_view(A).substr(from, to - from), B, row_from);
 }
 
 // Where the path crosses row lo, given that it stands at column col of row

@@ -11,12 +11,7 @@ using Row = std::vector<int32_t>;
 
 // Last row of the row step of every letter of A against B.
 Row LastRow(std::string_view A, std::string_view B) {
-  Row prev(B.size() + 1, 0), cur(B.size() + 1, 0);
-  for (const char a : A) {
-    RowStep(a, B, prev.data(), cur.data());
-    prev.swap(cur);
-  }
-  return prev;
+  return RowAfter(A, B, Row(B.size() + 1, 0));
 }
 
 // The leftmost column of B at which a longest common subsequence of A and B

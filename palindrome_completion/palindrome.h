@@ -38,6 +38,24 @@ inline std::string Reversed(const std::string& s) {
   return std::string(s.rbegin(), s.rend());
 }
 
+// The palindrome centred on the letter S[h]: the merge of the two sides (the
+// left one read backwards) on its right, and that merge reversed on its left.
+template <typename BuildFn>
+std::string PalindromAroundLetter(const std::string& S, std::size_t h, BuildFn build_supersequence) {
+  const std::string T = build_supersequence(Reversed(S.substr(0, h)), S.substr(h + 1));
+  std::string ans = Reversed(T);
+  ans += S[h];
+  ans += T;
+  return ans;
+}
+
+// The palindrome without a centre letter, mirrored between S[p - 1] and S[p].
+template <typename BuildFn>
+std::string PalindromAroundSplit(const std::string& S, std::size_t p, BuildFn build_supersequence) {
+  const std::string T = build_supersequence(Reversed(S.substr(0, p)), S.substr(p));
+  return Reversed(T) + T;
+}
+
 namespace centre_search {
 
 // One row step of the centre search: the left side gains the letter at
@@ -115,17 +133,10 @@ std::string CentreSearch(const std::string& S, BuildFn build_supersequence) {
 
   std::string ans;
   if (min_length_odd < min_length_even) {
-    const int32_t h = best_centre;
-    const std::string T = build_supersequence(Reversed(S.substr(0, h)), S.substr(h + 1));
-    ans = Reversed(T);
-    ans += S[h];
-    ans += T;
+    ans = PalindromAroundLetter(S, best_centre, build_supersequence);
     CHECK(ans.size() == min_length_odd);
   } else {
-    const int32_t p = best_split + 1;
-    const std::string T = build_supersequence(Reversed(S.substr(0, p)), S.substr(p));
-    ans = Reversed(T);
-    ans += T;
+    ans = PalindromAroundSplit(S, best_split + 1, build_supersequence);
     CHECK(ans.size() == min_length_even);
   }
   return ans;

@@ -11,12 +11,12 @@ import os
 import random
 import unittest
 
+import palcheck
 import progtest
 from progtest import Case
 
 SOLVERS = ("palfill_alt_full", "palfill_alt_tri", "palfill_alt_ckpt")
-WHITESPACE = b" \t\n\v\f\r"
-WORD_BYTES = bytes(b for b in range(256) if b not in WHITESPACE)
+WORD_BYTES = bytes(b for b in range(256) if b not in palcheck.WHITE_SPACE)
 
 
 def fewest_insertions(word):
@@ -64,11 +64,6 @@ def expected_output(word):
     return b"%d\n%s\n" % (len(pal) - len(word), pal)
 
 
-def holds_subsequence(text, sub):
-    it = iter(text)
-    return all(c in it for c in sub)
-
-
 def parse_answer(test, name, word, out):
     lines = out.split(b"\n")
     test.assertEqual(3, len(lines), f"{name}: two lines expected, got {out[:80]!r}")
@@ -77,7 +72,7 @@ def parse_answer(test, name, word, out):
     count, pal = int(lines[0]), lines[1]
     test.assertEqual(pal, pal[::-1], f"{name}: not a palindrome")
     test.assertEqual(len(word) + count, len(pal), f"{name}: length and count disagree")
-    test.assertTrue(holds_subsequence(pal, word), f"{name}: the word is not a subsequence of the answer")
+    test.assertTrue(palcheck.is_subsequence(word, pal), f"{name}: the word is not a subsequence of the answer")
     return count
 
 
