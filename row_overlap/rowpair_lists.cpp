@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 
 namespace {

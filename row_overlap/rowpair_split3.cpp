@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 #include "value_ids.h"
 
