@@ -45,6 +45,16 @@ void breadth_first_search() {
   }
 }
 
+// Layers 0..d - 1 of the vertices below t's distance d, in vertex order, and
+// layer d of t alone.
+std::vector<std::vector<int32_t>> distance_layers(int32_t d) {
+  std::vector<std::vector<int32_t>> layers(static_cast<std::size_t>(d) + 1);
+  for (int32_t j = 0; j < n; ++j)
+    if (distance[j] < d) layers[distance[j]].push_back(j);
+  layers[d].push_back(t);
+  return layers;
+}
+
 // Marks the colour c in 1..k of every step whose counted edges all carry c.
 // Layer D holds t alone, so the last step counts only the edges into t.
 std::vector<bool> layer_cut_test(const std::vector<std::vector<int32_t>>& layers) {
@@ -76,11 +86,7 @@ int program_main(int, char**) {
     std::puts("0");
     return 0;
   }
-  std::vector<std::vector<int32_t>> layers(static_cast<std::size_t>(d) + 1);
-  for (int32_t j = 0; j < n; ++j)
-    if (distance[j] < d) layers[distance[j]].push_back(j);
-  layers[d].push_back(t);
-  const std::vector<bool> cut = layer_cut_test(layers);
+  const std::vector<bool> cut = layer_cut_test(distance_layers(d));
   std::vector<int32_t> listed;
   for (int64_t colour = 1; colour <= k; ++colour)  // 64-bit, so that k = 2^31 - 1 ends the loop
     if (!cut[colour - 1]) listed.push_back(static_cast<int32_t>(colour));

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "journal_union_find.h"
+
 struct TimedEvent {
   int32_t kind;  // 1 adds the pair a-b, -1 removes it, 0 asks whether a and b are connected
   int32_t a;     // 0-based
@@ -40,25 +42,6 @@ struct PairStamp {
   friend bool operator<(const PairStamp& x, const PairStamp& y) {
     return x.pair != y.pair ? x.pair < y.pair : x.time < y.time;
   }
-};
-
-struct JournalEntry {
-  int32_t vertex;
-  int32_t old_parent;
-  int32_t old_rank;
-};
-
-// Union by rank without path compression, so every join can be undone from
-// the journal; a root walk takes at most log2 n steps.
-struct JournalUnionFind {
-  int32_t n;
-  std::vector<int32_t> parent;
-  std::vector<int32_t> rank;
-
-  explicit JournalUnionFind(int32_t vertex_count);
-  int32_t find_root(int32_t x) const;
-  // On equal ranks the root of u survives.
-  void join_logged(int32_t u, int32_t v, std::vector<JournalEntry>& journal);
 };
 
 struct TimedQuery {

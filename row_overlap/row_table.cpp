@@ -102,8 +102,3 @@ int drive(void (*read)(), void (*solve)()) {
   print_answer(answer);
   return 0;
 }
-
-PopcountTable::PopcountTable() {
-  bits[0] = 0;
-  for (int32_t x = 1; x < 65536; ++x) bits[x] = static_cast<uint8_t>(bits[x >> 1] + (x & 1));
-}

@@ -62,16 +62,3 @@ void print_answer(int32_t value);
 // The entry point of the programs that read the whole table, then solve:
 // runs both (solve may be null: the answer stays 0), then prints `answer`.
 int drive(void (*read)(), void (*solve)());
-
-// Entry x is the number of bits set in x.
-struct PopcountTable {
-  uint8_t bits[65536];
-  PopcountTable();
-  int32_t count(uint32_t word) const { return bits[word & 0xFFFF] + bits[word >> 16]; }
-  // The bits set in both of two bitsets of `words` words.
-  int32_t common(const uint32_t* a, const uint32_t* b, int32_t words) const {
-    int32_t c = 0;
-    for (int32_t w = 0; w < words; ++w) c += count(a[w] & b[w]);
-    return c;
-  }
-};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 
 namespace {

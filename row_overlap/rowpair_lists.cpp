@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 
 namespace {
@@ -22,10 +23,13 @@ struct ValueRows {
 };
 
 // Map nodes never move, so every cell keeps a pointer to its value's list.
-std::unordered_map<int32_t, ValueRows> rows_of_value;
+using RowsOfValue = std::unordered_map<int32_t, ValueRows>;
+RowsOfValue rows_of_value;
 std::vector<std::vector<ValueRows*>> cell_lists;
 
-uint32_t row_bits[MAX_ROWS][ROW_WORDS];
+// Bit x - 1 of a row is set when the row holds x.
+using RowBitset = uint32_t[ROW_WORDS];
+RowBitset row_bits[MAX_ROWS];
 
 void complement_frequent_values(int32_t n) {
   std::vector<char> holds(n);

@@ -7,11 +7,13 @@
 #include <algorithm>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 
 namespace {
 
-// Slot id field 0 marks an empty slot; a filled one holds the value's id + 1.
+// The ValueIdTable: slot id field 0 marks an empty slot; a filled one holds
+// the value's id + 1.
 struct IndexSlot {
   int32_t key;
   int32_t id;
@@ -19,6 +21,7 @@ struct IndexSlot {
 
 IndexSlot index_slots[INDEX_HASH_SLOTS];
 int32_t distinct_count = 0;
+// RowsOfValue: the rows holding each id, ascending, one entry per cell.
 std::vector<std::vector<int32_t>> rows_of_value;
 
 int32_t index_value(int32_t x) {
@@ -53,20 +56,23 @@ void read_and_index_rows() {
 
 // Rows of `words` 32-bit words, row-major; bit i of a row is bit i % 32 of
 // word i / 32. A row that repeats a value toggles its bit back off.
-struct RowBits {
+struct RowBitset {
   int32_t words;
   std::vector<uint32_t> bits;
-  RowBits(int32_t rows, int32_t words_per_row) : words(words_per_row), bits(size_t(rows) * words_per_row) {}
+  RowBitset(int32_t rows, int32_t words_per_row) : words(words_per_row), bits(size_t(rows) * words_per_row) {}
   void toggle(int32_t row, int32_t i) { bits[size_t(row) * words + i / 32] ^= uint32_t{1} << (i % 32); }
   int32_t common(const PopcountTable& popcount, int32_t a, int32_t b) const {
     return popcount.common(&bits[size_t(a) * words], &bits[size_t(b) * words], words);
   }
 };
 
+// The bits of the heavy ids, by their position in heavy_ids.
+using HeavyBitset = RowBitset;
+
 void solve_all_pairs_bitsets() {
   int32_t n = table.n;
   answer = 0;
-  RowBits row_bits(n, (distinct_count >> 5) + 1);
+  RowBitset row_bits(n, (distinct_count >> 5) + 1);
   for (int32_t r = 0; r < n; ++r)
     for (int32_t x : table.rows[r]) row_bits.toggle(r, x);
   static const PopcountTable popcount;
@@ -84,7 +90,8 @@ void solve_three_way() {
     platform::fatal("%d rows: at most %d rows fit the pair counts of the three-class split", n,
                     MAX_SQUARED_ROWS);
   int32_t pair_budget = n * n / 160;
-  // [a][b], a < b; a repeated value may also touch [a][a], which is never read.
+  // The PairCountMatrix, [a][b] with a < b; a repeated value may also touch
+  // [a][a], which is never read.
   std::vector<int32_t> pair_count(size_t(n) * n);
   auto pair_at = [&](int32_t a, int32_t b) -> int32_t& { return pair_count[size_t(a) * n + b]; };
   int32_t base_count = 0;
@@ -118,7 +125,7 @@ void solve_three_way() {
     }
   }
   int32_t heavy = static_cast<int32_t>(heavy_ids.size());
-  RowBits heavy_bits(n, heavy / 32 + 1);
+  HeavyBitset heavy_bits(n, heavy / 32 + 1);
   for (int32_t i = 0; i < heavy; ++i)
     for (int32_t r : rows_of_value[heavy_ids[i]]) heavy_bits.toggle(r, i);
   static const PopcountTable popcount;

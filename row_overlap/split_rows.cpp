@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "popcount_table.h"
 #include "row_table.h"
 #include "value_ids.h"
 
@@ -18,8 +19,9 @@ int32_t cells[MAX_ROWS][MAX_COLUMNS];
 char line_buffer[LINE_BUFFER_SIZE];
 int32_t id_frequency[HASH_SLOTS];
 
-// The rows of every id, grouped by id in ascending row order (counting sort):
-// the entries of id are row_of_entry[first_entry[id] .. first_entry[id + 1] - 1].
+// RowsOfValue, counting-sorted: the rows of every id, grouped by id in
+// ascending row order; the entries of id are
+// row_of_entry[first_entry[id] .. first_entry[id + 1] - 1].
 int32_t row_of_entry[MAX_ENTRIES];
 int32_t first_entry[HASH_SLOTS + 1];
 int32_t next_entry[HASH_SLOTS + 1];
@@ -29,9 +31,14 @@ int32_t light_scratch[MAX_ENTRIES];
 
 int32_t heavy_index[HASH_SLOTS];
 // [a][b], a <= b: the light ids rows a and b both hold.
-int32_t pair_count[FEW_ROWS_LIMIT][FEW_ROWS_LIMIT];
-uint32_t heavy_bits[FEW_ROWS_LIMIT][HEAVY_WORDS];
-uint32_t row_bits[MAX_ROWS][ROW_WORDS];
+using PairCountMatrix = int32_t[FEW_ROWS_LIMIT][FEW_ROWS_LIMIT];
+// One row's bits: of its heavy ids by heavy_index, or of all its ids.
+using HeavyBitset = uint32_t[HEAVY_WORDS];
+using RowBitset = uint32_t[ROW_WORDS];
+
+PairCountMatrix pair_count;
+HeavyBitset heavy_bits[FEW_ROWS_LIMIT];
+RowBitset row_bits[MAX_ROWS];
 
 int32_t n = 0;
 int32_t m = 0;

@@ -6,7 +6,7 @@
 
 #include "row_table.h"
 
-// Linear-probing table of HASH_SLOTS slots; key -1 marks an empty slot.
+// The ValueIdTable: linear probing over HASH_SLOTS slots; key -1 marks an empty slot.
 // Ids are 0, 1, 2, ... in the order values are first looked up.
 extern int32_t slot_key[HASH_SLOTS];
 extern int32_t slot_id[HASH_SLOTS];

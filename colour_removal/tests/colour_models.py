@@ -1,7 +1,6 @@
 """Independent Python forms of what each colour-removal solver prints, and a
 generator of small coloured multigraphs, for the tests."""
 
-import random
 import sys
 
 SOLVERS = ("cutcolor_dac", "cutcolor_dac_pc", "cutcolor_segtree", "cutcolor_layers", "cutcolor_brute")

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "offline_connectivity.h"
+#include "journal_union_find.h"
 #include "rollback_union_find.h"
 
 namespace {

@@ -1,8 +1,6 @@
 """Tables of rows for the row-overlap tests: the programs, the test text and
 an independent count of the answer."""
 
-import random
-
 COUNTING = ["rowpair_lists", "rowpair_split_v1", "rowpair_split_v2", "rowpair_split3", "rowpair_brute",
             "rowpair_bits", "rowpair_marks"]
 ZERO = ["rowpair_zero", "rowpair_zero_cin"]
