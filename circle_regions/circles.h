@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,9 @@ CircleFamily<T> read_family(const char* which, int64_t circles_before, int64_t c
     platform::fatal("%lld circles in all: more than the capacity of %lld",
                     static_cast<long long>(circles_before + count), static_cast<long long>(capacity));
   }
-  const bool first = which[0] == 'f';
+  const std::string radius_what = std::string("a radius of the ") + which + " family";
   for (int32_t i = 0; i < count; ++i) {
-    const T radius = read_value(first ? "a radius of the first family" : "a radius of the second family");
+    const T radius = read_value(radius_what.c_str());
     if (!(radius >= 1)) platform::fatal("a radius of the %s family is below 1", which);
     family.radii.push_back(radius);
   }
