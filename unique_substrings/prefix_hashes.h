@@ -42,7 +42,10 @@ void build_prefix_hashes(PrefixHashes& hashes, const std::vector<std::string>& l
   }
 }
 
-// The hash of the window of line i at p of length len.
+// The hash of the window of line i at p of length len. It runs in the
+// innermost loops of the bisection, where GCC inlines it only when it is
+// declared inline (with the solver's wrapper); as a call it makes
+// uniqsub_hash64 several times slower.
 template <int64_t modulus, MulMod mul_mod>
 inline int64_t window_hash(const PrefixHashes& hashes, std::size_t i, int32_t p, int32_t len) {
   const std::vector<int64_t>& prefix = hashes.prefix_hash[i];
