@@ -37,19 +37,20 @@ bool circles_touch(long double d, long double r, long double R) {
          fabsl(R - (d + r)) <= TOLERANCE;
 }
 
-void check_centre_differences(const CircleFamily<int32_t>& first, const CircleFamily<int32_t>& second) {
+std::pair<int32_t, int32_t> centre_differences(const CircleFamily<int32_t>& first,
+                                               const CircleFamily<int32_t>& second) {
   const int64_t dx = static_cast<int64_t>(first.x) - second.x;
   const int64_t dy = static_cast<int64_t>(first.y) - second.y;
   if (dx < INT32_MIN || dx > INT32_MAX || dy < INT32_MIN || dy > INT32_MAX) {
     platform::fatal("the centres are too far apart: x1 - x2 and y1 - y2 must fit in 32 bits");
   }
+  return {static_cast<int32_t>(dx), static_cast<int32_t>(dy)};
 }
 
 uint64_t squared_centre_distance(const CircleFamily<int32_t>& first, const CircleFamily<int32_t>& second) {
-  check_centre_differences(first, second);
-  const int64_t dx = static_cast<int64_t>(first.x) - second.x;
-  const int64_t dy = static_cast<int64_t>(first.y) - second.y;
-  return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
+  const auto [dx, dy] = centre_differences(first, second);
+  const int64_t wide_dx = dx, wide_dy = dy;
+  return static_cast<uint64_t>(wide_dx * wide_dx) + static_cast<uint64_t>(wide_dy * wide_dy);
 }
 
 namespace {

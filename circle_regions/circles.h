@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -39,10 +41,13 @@ bool circles_touch(uint64_t d2, int32_t r, int32_t R);
 CircleRelation circle_relation(long double d, long double r, long double R);
 bool circles_touch(long double d, long double r, long double R);
 
-// dx*dx + dy*dy of the two centres, after checking that both differences fit
-// in 32 bits (the input is refused otherwise).
+// dx = x1 - x2 and dy = y1 - y2 of the two centres; the input is refused
+// unless both fit in 32 bits.
+std::pair<int32_t, int32_t> centre_differences(const CircleFamily<int32_t>& first,
+                                               const CircleFamily<int32_t>& second);
+
+// dx*dx + dy*dy, exact in 64 bits.
 uint64_t squared_centre_distance(const CircleFamily<int32_t>& first, const CircleFamily<int32_t>& second);
-void check_centre_differences(const CircleFamily<int32_t>& first, const CircleFamily<int32_t>& second);
 
 // Readers of one whitespace-delimited value; input that ends early or holds
 // something else is refused, naming `what`.
@@ -69,9 +74,9 @@ CircleFamily<T> read_family(const char* which, int64_t circles_before, int64_t c
     platform::fatal("%lld circles in all: more than the capacity of %lld",
                     static_cast<long long>(circles_before + count), static_cast<long long>(capacity));
   }
-  const bool first = which[0] == 'f';
+  const std::string radius_what = std::string("a radius of the ") + which + " family";
   for (int32_t i = 0; i < count; ++i) {
-    const T radius = read_value(first ? "a radius of the first family" : "a radius of the second family");
+    const T radius = read_value(radius_what.c_str());
     if (!(radius >= 1)) platform::fatal("a radius of the %s family is below 1", which);
     family.radii.push_back(radius);
   }

@@ -44,8 +44,7 @@ int program_main(int, char**) {
   const auto first =
       read_family<int32_t>("first", 0, INT64_MAX, RadiusOrder::Ascending, read_int32, read_int32);
   const auto second = read_family<int32_t>("second", 0, INT64_MAX, RadiusOrder::Any, read_int32, read_int32);
-  check_centre_differences(first, second);
-  const int32_t dx = first.x - second.x, dy = first.y - second.y;
+  const auto [dx, dy] = centre_differences(first, second);
   const long double d = sqrtl(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
   const std::vector<long double> signed_radii = signed_radii_of(first);
   const int64_t n = static_cast<int64_t>(first.radii.size());

@@ -86,7 +86,8 @@ void table_windows(OwnerTable& table, const std::vector<std::string>& lines, int
 
 // One line's bisection: every length up to lo has no candidate (lo = 0 at the
 // start), hi has one or is the line's length plus one, and best is the
-// candidate found at hi (-1 while none).
+// candidate found at hi (-1 while none). The search is over once hi = lo + 1,
+// as an empty line's is from the start.
 struct LengthSearch {
   int32_t lo;
   int32_t hi;
@@ -118,9 +119,7 @@ std::vector<LengthSearch> search_lengths(const std::vector<std::string>& lines) 
     steps.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const LengthSearch& search = searches[i];
-      if (!lines[i].empty() && search.hi - search.lo > 1) {
-        steps.emplace_back((search.lo + search.hi) / 2, static_cast<int32_t>(i));
-      }
+      if (search.hi - search.lo > 1) steps.emplace_back((search.lo + search.hi) / 2, static_cast<int32_t>(i));
     }
     if (steps.empty()) return searches;
     std::sort(steps.begin(), steps.end());

@@ -73,8 +73,6 @@ void clear_visited() {
   std::fill(sam.visited, sam.visited + state_count, 0);
 }
 
-}  // namespace
-
 // Joins into each state the word ranges of the states its transitions reach.
 void fold_over_transitions(int32_t state) {
   sam.visited[state] = 1;
@@ -106,8 +104,6 @@ void number_shortest(int32_t state) {
     if (sam.min_len[t] == sam.min_len[state] + 1) number_shortest(t);
   }
 }
-
-namespace {
 
 void complete_word_ranges() {
   sam.link_children.resize(state_count);

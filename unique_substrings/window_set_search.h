@@ -1,7 +1,7 @@
-// Shortest unique substrings by ascending lengths over a set of windows: for
-// each line, the windows of one length of every other line go into a set,
-// and the line's own windows of that length are looked up in it; the first
-// length with a window missing from the set gives the answer.
+// Shortest unique substrings by ascending lengths over a container of
+// windows: for each line, the windows of one length of every other line go
+// into it, and the line's own windows of that length are looked up in it; the
+// first length with a window missing from it gives the answer.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // The smallest of the shortest windows of line `i` found in no other line;
-// empty when there is none. WindowSet is a set of std::string with insert
+// empty when there is none. WindowSet holds std::string windows, with insert
 // and contains; a fresh one is filled for every length tried.
 template <class WindowSet>
 std::string shortest_unique(const std::vector<std::string>& lines, std::size_t i) {
