@@ -25,5 +25,6 @@ const char* program_name();
 }  // namespace platform
 
 // The programs' internal consistency check. Never compiled out.
-#define CHECK(expr) \
-  (static_cast<bool>(expr) ? static_cast<void>(0) : ::platform::report_failed_check(#expr, __FILE__, __LINE__))
+#define CHECK(expr)                               \
+  (static_cast<bool>(expr) ? static_cast<void>(0) \
+                           : ::platform::report_failed_check(#expr, __FILE__, __LINE__))

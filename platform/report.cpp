@@ -1,9 +1,9 @@
-#include "platform.h"
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+
+#include "platform.h"
 
 #ifndef PROGRAM_NAME
 #error "PROGRAM_NAME must name the deliverable"
@@ -18,7 +18,9 @@ void flush_output() {
 
 }  // namespace
 
-const char* platform::program_name() { return PROGRAM_NAME; }
+const char* platform::program_name() {
+  return PROGRAM_NAME;
+}
 
 void platform::report_failed_check(const char* expr, const char* file, int line) {
   flush_output();
