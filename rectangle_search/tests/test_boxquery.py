@@ -123,6 +123,15 @@ class UnreadableInput(unittest.TestCase):
             Case("boxquery", "1\n", b"! 1 1 1 1\n", stderr=""),
         ])
 
+    def assert_stops_with_message(self, proc, fragment):
+        """Closes the program's input, then requires status 1 and the message."""
+        proc.stdin.close()
+        status = proc.wait(10 * progtest.TIME_SCALE)
+        stderr = proc.stderr.read()
+        progtest.check_sound("boxquery", status, stderr)
+        self.assertEqual(1, status)
+        self.assertIn(fragment, stderr)
+
     def test_peer_that_goes_away(self):
         proc = subprocess.Popen([progtest.program("boxquery")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, bufsize=0)
@@ -130,12 +139,7 @@ class UnreadableInput(unittest.TestCase):
         select.select([proc.stdout], [], [], 10 * progtest.TIME_SCALE)
         self.assertTrue(os.read(proc.stdout.fileno(), 100).startswith(b"? "))
         proc.stdout.close()
-        proc.stdin.close()
-        status = proc.wait(10 * progtest.TIME_SCALE)
-        stderr = proc.stderr.read()
-        progtest.check_sound("boxquery", status, stderr)
-        self.assertEqual(1, status)
-        self.assertIn(b"boxquery: error: ", stderr)
+        self.assert_stops_with_message(proc, b"boxquery: error: ")
 
     def test_peer_that_stops_reading(self):
         # The replies are all there, but nobody reads the queries: the first
@@ -144,12 +148,7 @@ class UnreadableInput(unittest.TestCase):
                                 stderr=subprocess.PIPE, bufsize=0)
         proc.stdout.close()
         proc.stdin.write(b"1000\n" + b"1\n" * 40)
-        proc.stdin.close()
-        status = proc.wait(10 * progtest.TIME_SCALE)
-        stderr = proc.stderr.read()
-        progtest.check_sound("boxquery", status, stderr)
-        self.assertEqual(1, status)
-        self.assertIn(b"boxquery: error: cannot write to the peer", stderr)
+        self.assert_stops_with_message(proc, b"boxquery: error: cannot write to the peer")
 
 
 if __name__ == "__main__":
