@@ -40,9 +40,13 @@ function(add_test_program name)
 endfunction()
 
 # add_program_tests(LABEL file.py...)
-# Registers each Python test script with CTest under LABEL. The scripts find
+# Registers each Python test script with CTest under LABEL (none where Python
+# 3 is not found). The scripts find
 # the programs through BIN_DIR (test-only programs through TEST_BIN_DIR) and the harness through PYTHONPATH.
 function(add_program_tests label)
+  if(NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
   foreach(script IN LISTS ARGN)
     get_filename_component(stem ${script} NAME_WE)
     set(test_name ${label}.${stem})
@@ -56,13 +60,16 @@ function(add_program_tests label)
   endforeach()
 endfunction()
 
-# add_unit_test(NAME LABEL SOURCES file...)
-# A GoogleTest program over shared functions of a subsystem.
+# add_unit_test(NAME LABEL SOURCES file... [DEFINITIONS def...])
+# A GoogleTest program over shared functions of a subsystem; left out, with
+# the rest of the unit tests, where GoogleTest is not found.
 function(add_unit_test name label)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "SOURCES")
-  find_package(GTest REQUIRED)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "SOURCES;DEFINITIONS")
+  if(NOT GTest_FOUND)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES} ${PLATFORM_DIR}/report.cpp)
-  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}")
+  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}" ${ARG_DEFINITIONS})
   target_include_directories(${name} PRIVATE ${PLATFORM_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE GTest::gtest_main Threads::Threads)
   add_test(NAME ${label}.${name} COMMAND ${name})

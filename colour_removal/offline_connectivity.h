@@ -75,7 +75,7 @@ class OfflineConnectivitySolver {
   void walk_segment_tree(TimeSegmentTree& tree, int32_t node, int32_t lo, int32_t hi);
 
   std::vector<TimedEvent> events;
-  int32_t n;
+  [[maybe_unused]] int32_t n;  // the vertex count; only the union-find is sized by it
   JournalUnionFind uf;
   std::vector<PairStamp> stamps;    // sorted before use
   std::vector<TimedQuery> queries;  // ends with the sentinel

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform.h"
 
@@ -17,6 +16,8 @@ long depth_sum(long n, volatile char* prev) {
   if (n == 0) return prev[0];
   return depth_sum(n - 1, frame) + frame[0];
 }
+
+char* volatile escaped_block = nullptr;
 
 }  // namespace
 
@@ -33,8 +34,11 @@ int program_main(int argc, char** argv) {
   } else if (mode == "fatal") {
     platform::fatal("value %ld out of range", n);
   } else if (mode == "alloc") {
-    std::vector<char> huge(static_cast<std::size_t>(-1) / 2);
-    std::printf("%zu\n", huge.size());
+    // The block escapes through a volatile pointer, so no compiler may drop
+    // the request as unused; its size comes from the command line.
+    const auto bytes = static_cast<std::size_t>(std::strtoull(argc > 2 ? argv[2] : "0", nullptr, 10));
+    escaped_block = new char[bytes];
+    std::printf("%p\n", static_cast<void*>(escaped_block));
   } else if (mode == "range") {
     std::string s = "abc";
     std::printf("%c\n", s.at(static_cast<std::size_t>(n)));

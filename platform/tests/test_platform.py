@@ -26,7 +26,7 @@ class PlatformLayer(unittest.TestCase):
     @unittest.skipIf(progtest.SANITIZED, "the sanitizers' allocator reports an impossible request itself")
     def test_memory_exhaustion_is_reported(self):
         progtest.check_case(self, Case("platform_probe", "", b"", 1, "platform_probe: error: out of memory\n",
-                                       args=("alloc",)))
+                                       args=("alloc", 2**63)))
 
 
 if __name__ == "__main__":
