@@ -5,7 +5,9 @@ with `progtest.main()`. The programs are found in $BIN_DIR (set by CTest).
 
 Every run made through `run` also checks what must hold for any program on any
 input: it was not killed by a signal, it did not time out, and no sanitizer
-reported anything.
+reported anything. Test classes derive from `progtest.TestCase`, whose
+assertEqual reports a long mismatch by its first difference at once instead
+of building a diff of the whole values.
 """
 
 import os
@@ -57,8 +59,9 @@ def _as_bytes(data):
 
 
 def run(name, stdin=b"", args=(), timeout=DEFAULT_TIMEOUT):
-    """Runs one program to completion and returns its Result."""
-    cmd = [program(name)] + [str(a) for a in args]
+    """Runs one program to completion and returns its Result. Arguments are
+    passed as text, bytes arguments byte for byte."""
+    cmd = [program(name)] + [a if isinstance(a, bytes) else str(a) for a in args]
     try:
         proc = subprocess.run(cmd, input=_as_bytes(stdin), capture_output=True, timeout=timeout * TIME_SCALE)
     except subprocess.TimeoutExpired:
@@ -73,6 +76,87 @@ def check_sound(name, status, stderr):
     for mark in SANITIZER_MARKS:
         if mark in stderr:
             raise ProgramFault(f"{name}: sanitizer report:\n{stderr.decode('latin-1')[-4000:]}")
+
+
+# Values longer than this (characters, bytes or items) are compared by their
+# first difference: unittest's diff of two long, nearly equal values can take
+# minutes.
+LONG_VALUE = 1000
+EXCERPT = 40
+
+
+def first_difference(a, b):
+    """The first index at which the sequences differ (the shorter one's
+    length when one is a prefix of the other); None when they are equal."""
+    if a == b:
+        return None
+    lo, hi = 0, min(len(a), len(b))
+    # The prefix a[:lo] matches; halve the rest by slice comparisons.
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        if a[lo:mid] == b[lo:mid]:
+            lo = mid
+        else:
+            hi = mid
+    return lo if lo < min(len(a), len(b)) and a[lo] != b[lo] else hi
+
+
+def _short_repr(item):
+    text = repr(item)
+    return text if len(text) <= 2 * EXCERPT else f"{text[:2 * EXCERPT]}... ({len(text)} characters)"
+
+
+def _excerpt(value, at):
+    """The neighbourhood of index `at`: a slice of a text, or the items
+    around it, each cut short."""
+    if isinstance(value, (str, bytes)):
+        start = max(0, at - EXCERPT // 2)
+        end = at + EXCERPT
+        piece = repr(value[start:end])
+    else:
+        start = max(0, at - 2)
+        end = at + 3
+        piece = "[" + ", ".join(_short_repr(item) for item in value[start:end]) + "]"
+    return ("..." if start else "") + piece + ("..." if end < len(value) else "")
+
+
+def _is_long(value):
+    if len(value) > LONG_VALUE:
+        return True
+    return isinstance(value, (list, tuple)) and any(
+        isinstance(x, (str, bytes, list, tuple)) and len(x) > LONG_VALUE for x in value)
+
+
+def describe_difference(first, second):
+    """One short text: the lengths, where the two first differ, and the
+    neighbourhood of that place in each."""
+    at = first_difference(first, second)
+    text = f"lengths {len(first)} and {len(second)}, first difference at index {at}"
+    if isinstance(first, (list, tuple)) and at < len(first) and at < len(second):
+        inner_first, inner_second = first[at], second[at]
+        if isinstance(inner_first, (str, bytes)) and type(inner_first) is type(inner_second):
+            return f"{text}; in that item, {describe_difference(inner_first, inner_second)}"
+    return f"{text}: {_excerpt(first, at)} against {_excerpt(second, at)}"
+
+
+class TestCase(unittest.TestCase):
+    """unittest.TestCase whose assertEqual on long texts, byte strings, lists
+    and tuples reports the first difference and its neighbourhood only."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        for kind in (str, bytes, list, tuple):
+            self.addTypeEqualityFunc(kind, self._assert_sequence_equal)
+
+    def _assert_sequence_equal(self, first, second, msg=None):
+        if first == second:
+            return
+        if not (_is_long(first) or _is_long(second)):
+            short = {str: self.assertMultiLineEqual, list: self.assertListEqual, tuple: self.assertTupleEqual}
+            if type(first) in short:
+                return short[type(first)](first, second, msg)
+            return self._baseAssertEqual(first, second, msg)
+        self.fail(self._formatMessage(msg, describe_difference(first, second)))
 
 
 @dataclass

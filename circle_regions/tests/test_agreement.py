@@ -2,7 +2,6 @@
 and against each other."""
 
 import math
-import unittest
 from fractions import Fraction
 
 import progtest
@@ -69,7 +68,7 @@ def shuffled(family, r):
     return family[0], family[1], radii
 
 
-class Agreement(unittest.TestCase):
+class Agreement(progtest.TestCase):
     def check_families(self, pairs, seed, formula_exact):
         """rings_exact against the independent count (a pair of equal circles
         printing the touching pair's value: one more region per such pair),
@@ -168,7 +167,7 @@ def decimal(q):
     return f"{sign}{whole}.{frac:0{digits}d}" if digits else f"{sign}{whole}"
 
 
-class FloatTolerance(unittest.TestCase):
+class FloatTolerance(progtest.TestCase):
     def test_fractional_families(self):
         r = rng(9)
         pairs = [fractional_family_pair(r) for _ in range(80)]

@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from circle_util import SOLVERS
@@ -42,7 +41,7 @@ ANSWERED = [
 ]
 
 
-class BadInput(unittest.TestCase):
+class BadInput(progtest.TestCase):
     def test_refused(self):
         for stdin, programs, fragment in REFUSED:
             for program in programs:

@@ -1,7 +1,6 @@
 """The graph counters at their capacity: one group of MAX_CIRCLES circles,
 which the component search walks about n + m deep."""
 
-import unittest
 
 import progtest
 from circle_util import test_input
@@ -18,7 +17,7 @@ def one_chain(total):
     return test_input((0, 0, [10 ** 9]), (10 ** 9, 0, range(1, m + 1))), 2 * m + 1
 
 
-class Capacity(unittest.TestCase):
+class Capacity(progtest.TestCase):
     def test_full_capacity_in_one_group(self):
         for program, capacity in (("rings_exact", EXACT_CAPACITY), ("rings_float", FLOAT_CAPACITY)):
             with self.subTest(program=program):

@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from progtest import Case
@@ -32,7 +31,7 @@ ROWS = [
 ]
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_table(self):
         cases = []
         for stdin, graph, formula, note in ROWS:

@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from colour_models import SOLVERS
@@ -7,7 +6,7 @@ MAX_ENTRIES = 1000100
 DAC = ("cutcolor_dac", "cutcolor_dac_pc")
 
 
-class RefusedEverywhere(unittest.TestCase):
+class RefusedEverywhere(progtest.TestCase):
     def test_outside_the_domain(self):
         for stdin, fragment in [
             ("", "n m k"),
@@ -43,7 +42,7 @@ class RefusedEverywhere(unittest.TestCase):
                 progtest.check_rejected(self, name, f"{n} 1 5\n1 1 6\n2 2\n", fragment=f"{n} vertices exceed")
 
 
-class Capacities(unittest.TestCase):
+class Capacities(progtest.TestCase):
     def test_table_limits_of_the_dac_solvers(self):
         for stdin, fragment in [
             (f"{MAX_ENTRIES + 1} 0 1\n1 1\n", "vertices"),

@@ -1,5 +1,4 @@
 import random
-import unittest
 
 import progtest
 from colour_models import SOLVERS, exact_list, expected_output, format_input, joined, random_graph
@@ -23,7 +22,7 @@ def run_all(graph):
     return stdin, {name: progtest.run(name, stdin) for name in SOLVERS}
 
 
-class AgainstModels(unittest.TestCase):
+class AgainstModels(progtest.TestCase):
     """Every solver prints exactly what its Python form gives, on multigraphs
     with self-loops, colour 0, colours above k, s = t, k = 0 and unreachable t."""
 
@@ -53,7 +52,7 @@ class AgainstModels(unittest.TestCase):
             self.assertGreater(differing[name], 0, name)
 
 
-class AcrossSolvers(unittest.TestCase):
+class AcrossSolvers(progtest.TestCase):
     def test_exact_solvers_agree_on_larger_graphs(self):
         rng = random.Random(11)
         count = 2 if progtest.SANITIZED else 5

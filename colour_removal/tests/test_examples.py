@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from progtest import Case
@@ -18,7 +17,7 @@ def same_for(programs, stdin, stdout, note):
     return [Case(p, stdin, stdout, note=note) for p in programs]
 
 
-class OutputForms(unittest.TestCase):
+class OutputForms(progtest.TestCase):
     def test_forms_of_lists(self):
         cases = []
         for note, stdin, listed, joined in [
@@ -50,7 +49,7 @@ class OutputForms(unittest.TestCase):
         progtest.check_cases(self, same_for(BLANK_TERMINATED, stdin, b"2\n1 2 \n", "one-line input"))
 
 
-class SolverDifferences(unittest.TestCase):
+class SolverDifferences(progtest.TestCase):
     def test_compression_left_by_rollback(self):
         # The compressing find points 4 at 1 while the colour-1 edge 1-3 is in;
         # undoing that join leaves the link, seen by the query of colour 1.
@@ -95,7 +94,7 @@ class SolverDifferences(unittest.TestCase):
         progtest.check_cases(self, cases)
 
 
-class ExactLists(unittest.TestCase):
+class ExactLists(progtest.TestCase):
     def test_exact_solvers(self):
         cases = []
         for stdin, listed in [

@@ -2,7 +2,6 @@
 construction and against each other."""
 
 import math
-import unittest
 
 import progtest
 from factor_util import MASK64, SIEVE_LIMIT, answer, is_prime, parse, random_prime, rng, run_all
@@ -79,7 +78,7 @@ def large_values(seed):
     return cases
 
 
-class Agreement(unittest.TestCase):
+class Agreement(progtest.TestCase):
     def test_below_2_38_all_give_the_prime_factors(self):
         values = small_values(38)
         programs = ("factor_lehman", "factor_lehman_ld", "factor_sieve", "factor_trial")

@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from factor_util import PROGRAMS
@@ -17,7 +16,7 @@ REFUSED = [
 ]
 
 
-class BadInput(unittest.TestCase):
+class BadInput(progtest.TestCase):
     def test_refused(self):
         for program in PROGRAMS:
             for stdin, fragment in REFUSED:

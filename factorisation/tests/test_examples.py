@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from progtest import Case
@@ -35,7 +34,7 @@ ROWS = [
 ]
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_table(self):
         progtest.check_cases(self, [Case(p, n + "\n", out, 0, "", note=f"N = {n}") for n, ps, out in ROWS
                                     for p in ps])

@@ -40,7 +40,7 @@ def outputs(stdin):
     return {name: progtest.run(name, stdin) for name in ALL}
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_worked_examples(self):
         same = [
             ((10, 1, 5, 3, 8), 4, "x = 2 .. 5"),
@@ -101,7 +101,7 @@ def values_near(rng, centre):
     return start, max(I32_MIN, min(I32_MAX, end))
 
 
-class AgainstIndependentCounts(unittest.TestCase):
+class AgainstIndependentCounts(progtest.TestCase):
     def test_generated_ranges(self):
         rng = random.Random(8101)
         centres = (0, 1000, -1000, I32_MAX, I32_MIN, 2**30)
@@ -135,7 +135,7 @@ class AgainstIndependentCounts(unittest.TestCase):
 
 
 @unittest.skipIf(progtest.SANITIZED, "2^32 steps take minutes when instrumented")
-class WholeRange(unittest.TestCase):
+class WholeRange(progtest.TestCase):
     def test_loops_over_every_32_bit_value(self):
         # The inner loop of the double loop over every y, and the single loop
         # over every x, whose 2^32 hits wrap the count to 0.
@@ -146,7 +146,7 @@ class WholeRange(unittest.TestCase):
         ])
 
 
-class RefusedInput(unittest.TestCase):
+class RefusedInput(progtest.TestCase):
     def test_missing_and_malformed(self):
         for name in ALL:
             for stdin in ("", "1 2 3 4", "1 2 3 4 x", "a 1 2 3 4", "1 2 - 3 4", "1.5 2 3 4"):

@@ -1,5 +1,4 @@
 import re
-import unittest
 
 import palcheck
 import progtest
@@ -77,7 +76,7 @@ ALIGNER_ANSWERS = [
 GREEDY_STOPS = [("abaab", "even"), ("babba", "even"), ("engineering", "even"), ("supersequence", "odd")]
 
 
-class ReferenceAnswers(unittest.TestCase):
+class ReferenceAnswers(progtest.TestCase):
     def test_examples(self):
         progtest.check_cases(self, [Case("palfill_ref", w + "\n", answer(c, p), stderr="") for w, c, p in REF_ANSWERS])
 
@@ -88,7 +87,7 @@ class ReferenceAnswers(unittest.TestCase):
         progtest.check_cases(self, [Case("palfill_ref", w, o, stderr="") for w, o in HIGH_BYTE_CASES])
 
 
-class SolverAnswers(unittest.TestCase):
+class SolverAnswers(progtest.TestCase):
     def test_words_every_solver_answers_alike(self):
         cases = [Case(name, i, o, stderr="", note=n)
                  for name in SOLVERS
@@ -123,7 +122,7 @@ class SolverAnswers(unittest.TestCase):
                          {n: (w if n == 5 else len(w)) for n, w in stopped.items()})
 
 
-class SixteenBitCapacity(unittest.TestCase):
+class SixteenBitCapacity(progtest.TestCase):
     def test_longest_word_is_solved(self):
         # Indices up to 32767 in the cells: a palindrome is printed unchanged.
         word = progtest.run("palfill_gen_pal", args=(32768, 2, 11)).stdout
@@ -144,7 +143,7 @@ class SixteenBitCapacity(unittest.TestCase):
                 self.assertEqual(b"", res.stdout)
 
 
-class FullTableCapacity(unittest.TestCase):
+class FullTableCapacity(progtest.TestCase):
     def test_word_whose_check_cannot_fit_is_refused_before_any_output(self):
         # The check aligns the word against an answer at least as long: 46,341^2 cells pass the
         # 2^31 the full table holds. Refused at once, not after printing both lines.

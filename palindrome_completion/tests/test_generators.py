@@ -1,5 +1,4 @@
 import ctypes
-import unittest
 
 import progtest
 from progtest import Case
@@ -20,7 +19,7 @@ def gen(name, *args):
     return res.stdout
 
 
-class Generators(unittest.TestCase):
+class Generators(progtest.TestCase):
     def test_words_follow_the_c_library_generator(self):
         for length, alphabet, seed in [(1, 26, 1), (40, 2, 7), (300, 26, 12345), (64, 200, 3)]:
             word = c_library_word(length, alphabet, seed)
@@ -53,6 +52,15 @@ class Generators(unittest.TestCase):
         self.assertEqual(gen("palfill_gen_word", 1, 5, 8), gen("palfill_gen_word", 4294967297, 5, 8), "wraps at 32 bits")
         self.assertEqual(gen("palfill_gen_word", 30, 27, 8), gen("palfill_gen_word", 30, "-3", 8),
                          "'-3' reads as -27, which draws like 27")
+
+    def test_bytes_above_127_count_as_negative(self):
+        # A byte adds its signed value less 48: 0xff adds -49, 0x80 adds -176.
+        self.assertEqual(c_library_word(41, 5, 8) + b"\n", gen("palfill_gen_word", b"9\xff", 5, 8), "90 - 49 letters")
+        self.assertEqual(b"\n", gen("palfill_gen_word", b"\xc8", 5, 8), "-56 - 48: no letter")
+        self.assertEqual(gen("palfill_gen_word", 300, 176, 8), gen("palfill_gen_word", 300, b"\x80", 8),
+                         "alphabet -176 draws like 176")
+        self.assertEqual(c_library_word(30, 26, 2**32 - 49) + b"\n", gen("palfill_gen_word", 30, 26, b"\xff"),
+                         "seed -49")
 
     def test_alphabet_bounds(self):
         for alphabet in (2, 26, 27, 31, 160, 255):

@@ -52,7 +52,7 @@ class Outputs:
         return cls.cache[name]
 
 
-class ShortestPalindrome(unittest.TestCase):
+class ShortestPalindrome(progtest.TestCase):
     def test_exact_solvers_print_a_shortest_palindrome(self):
         for name in EXACT_SOLVERS:
             for word, res in Outputs.of(name).items():
@@ -74,7 +74,7 @@ class ShortestPalindrome(unittest.TestCase):
         self.assertGreater(stops, 0)
 
 
-class ExactAnswers(unittest.TestCase):
+class ExactAnswers(progtest.TestCase):
     def test_each_solver_prints_the_palindrome_its_aligner_picks(self):
         # The tie rules of the search and each aligner's choice of common subsequence, against the model.
         for name in palmodel.ALIGNERS:
@@ -89,7 +89,7 @@ class ExactAnswers(unittest.TestCase):
                     self.assertEqual((0, expected), (res.status, res.stdout), f"{name} {word!r}")
 
 
-class SolverAgreements(unittest.TestCase):
+class SolverAgreements(progtest.TestCase):
     def assert_same(self, name, other, words):
         mine, theirs = Outputs.of(name), Outputs.of(other)
         for word in words:
@@ -112,7 +112,7 @@ class SolverAgreements(unittest.TestCase):
 
 
 @unittest.skipIf(progtest.SANITIZED, "the sanitizers' shadow memory hides the programs' own")
-class SolverMemory(unittest.TestCase):
+class SolverMemory(progtest.TestCase):
     def test_no_quadratic_table(self):
         # A table of 8,000 x 8,000 four-byte cells would take 256 MB; the checkpointed
         # aligner keeps about 2 sqrt(n) rows, the bit table n^2 / 32 bytes (2 MB).

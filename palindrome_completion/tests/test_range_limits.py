@@ -1,7 +1,6 @@
 """Range-table palindrome solvers at and beyond the longest word they take."""
 
 import random
-import unittest
 
 import progtest
 from progtest import Case
@@ -10,7 +9,7 @@ from test_range_tables import SOLVERS, WORD_BYTES, parse_answer
 MAX_LETTERS = 32768
 
 
-class Limits(unittest.TestCase):
+class Limits(progtest.TestCase):
     def test_longest_word_prints_deep_ranges(self):
         # The printer recurses once per letter pair: half the word deep for
         # the two halves, nearly all of it for the scattered letters. (The

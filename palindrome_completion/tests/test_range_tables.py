@@ -9,7 +9,6 @@ count.
 
 import os
 import random
-import unittest
 
 import palcheck
 import progtest
@@ -95,7 +94,7 @@ def structured_words(length, seed):
     ]
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_known_words(self):
         table = [
             (b"x", b"0\nx\n"),
@@ -125,7 +124,7 @@ class Examples(unittest.TestCase):
             self.assertEqual(out, expected_output(word))
 
 
-class ShortWords(unittest.TestCase):
+class ShortWords(progtest.TestCase):
     def test_printing_across_row_blocks(self):
         # Blocks of 2 rows up to 8 letters, 3 rows for 9 to 15, 4 for 16 to 24,
         # 5 from 25: each shape walks the right ends differently.
@@ -145,7 +144,7 @@ class ShortWords(unittest.TestCase):
                                     for w in words])
 
 
-class GeneratedWords(unittest.TestCase):
+class GeneratedWords(progtest.TestCase):
     def words(self):
         sizes = (40, 150) if progtest.SANITIZED else (60, 250, 700)
         rng = random.Random(20261221)

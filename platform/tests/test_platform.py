@@ -4,7 +4,7 @@ import progtest
 from progtest import Case
 
 
-class PlatformLayer(unittest.TestCase):
+class PlatformLayer(progtest.TestCase):
     def test_deep_recursion_fits_the_stack(self):
         # About 100 bytes a frame: two million levels need about 200 MiB.
         res = progtest.run("platform_probe", args=("recurse", 2000000))

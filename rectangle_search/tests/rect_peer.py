@@ -16,6 +16,10 @@ import progtest
 QUERY = re.compile(rb"\? (\d+) (\d+) (\d+) (\d+)\n")
 ANSWER = re.compile(rb"! (-?\d+) (-?\d+) (-?\d+) (-?\d+)\n")
 WAIT = 10 * progtest.TIME_SCALE
+# How long the peer waits for each line the program owes it (a query, the
+# answer, the end of output). A flushed line arrives within milliseconds; an
+# unflushed one never does, and the exchange fails at this deadline.
+LINE_DEADLINE = 5.0 if progtest.SANITIZED else 2.0
 # How long the peer watches for a line the program writes before it has
 # read the reply to its previous query.
 EARLY_WRITE_WATCH = 0.0005
@@ -65,7 +69,7 @@ class ExchangeFault(AssertionError):
     pass
 
 
-class _Reader:
+class LineReader:
     def __init__(self, fd):
         self.fd = fd
         self.pending = b""
@@ -81,14 +85,24 @@ class _Reader:
         self.pending += chunk
         return bool(chunk)
 
-    def line(self):
+    def line(self, what):
+        """The next line, None at the end of output; `what` names the line
+        awaited, for the report of a line that arrives late or never."""
         while b"\n" not in self.pending:
-            if self.closed or not self.fill(WAIT):
-                if self.closed:
-                    return None
-                raise ExchangeFault(f"no complete line within {WAIT} s (unflushed output?): {self.pending!r}")
+            if self.closed:
+                return None
+            if not self.fill(LINE_DEADLINE) and not self.closed:
+                _late_exchanges.append(what)
+                raise ExchangeFault(f"{what} arrived late or never: no complete line within {LINE_DEADLINE} s "
+                                    f"(written but not flushed?); received so far {self.pending[-200:]!r}")
         line, _, self.pending = self.pending.partition(b"\n")
         return line + b"\n"
+
+
+# The exchanges that waited in vain for a line. After one, every later play
+# fails at once: the same fault would otherwise cost each exchange of a test
+# its own deadline.
+_late_exchanges = []
 
 
 def play(n, hidden, reply="one", size_text=None, command=None):
@@ -96,15 +110,18 @@ def play(n, hidden, reply="one", size_text=None, command=None):
     checking it: strict alternation, well-formed queries inside the grid, the
     query bound, the answer, nothing after it, status 0 and a quiet stderr.
     `size_text` replaces the first line sent; `command` the program run."""
+    if _late_exchanges:
+        raise ExchangeFault(f"not played: an earlier exchange waited in vain for the {_late_exchanges[0]}")
     proc = subprocess.Popen(command or [progtest.program("boxquery")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, bufsize=0)
-    out = _Reader(proc.stdout.fileno())
+    out = LineReader(proc.stdout.fileno())
     exchange = Exchange()
     answer_of = REPLIES[reply]
     try:
         proc.stdin.write((size_text if size_text is not None else f"{n}\n").encode())
         while exchange.answer is None:
-            line = out.line()
+            line = out.line(f"line (query or answer) after the reply to query {len(exchange.queries)}"
+                            if exchange.queries else "first line (query or answer)")
             if line is None:
                 raise ExchangeFault(f"output ended without an answer after {len(exchange.queries)} queries")
             if out.pending or out.fill(EARLY_WRITE_WATCH):
@@ -124,7 +141,7 @@ def play(n, hidden, reply="one", size_text=None, command=None):
                 raise ExchangeFault(f"unexpected line {line!r}")
             exchange.answer = tuple(int(v) for v in answer.groups())
         proc.stdin.close()
-        while out.fill(WAIT):
+        while out.fill(LINE_DEADLINE):
             pass
         if out.pending:
             raise ExchangeFault(f"output after the answer: {out.pending!r}")

@@ -2,11 +2,10 @@ import os
 import random
 import select
 import subprocess
-import unittest
 
 import progtest
 from progtest import Case
-from rect_peer import ExchangeFault, REPLIES, play, query_bound
+from rect_peer import LINE_DEADLINE, REPLIES, ExchangeFault, LineReader, play, query_bound
 
 I32_MAX = 2**31 - 1
 LARGE = (10**9, I32_MAX, I32_MAX - 1, 2**30, 2**30 + 1)
@@ -28,7 +27,7 @@ def shapes(n):
     }
 
 
-class Exchanges(unittest.TestCase):
+class Exchanges(progtest.TestCase):
     def test_exact_query_lines(self):
         ex = play(2, [(2, 1, 2, 1)])
         self.assertEqual([(1, 1, 1, 2), (1, 1, 2, 1), (2, 1, 2, 2), (1, 2, 2, 2)], ex.queries)
@@ -76,7 +75,7 @@ class Exchanges(unittest.TestCase):
                 play(n, hidden, rng.choice(list(REPLIES)))
 
 
-class PeerChecks(unittest.TestCase):
+class PeerChecks(progtest.TestCase):
     """The peer must catch the faults it is meant to catch."""
 
     def test_faulty_exchanges_are_caught(self):
@@ -92,7 +91,7 @@ class PeerChecks(unittest.TestCase):
                 play(8, [(3, 5, 3, 5)], **fault)
 
 
-class UnreadableInput(unittest.TestCase):
+class UnreadableInput(progtest.TestCase):
     def test_missing_or_bad_grid_size(self):
         for stdin in ("", " \n", "x", "-", "2147483648\n", "-2147483649\n", "99999999999999999999\n"):
             with self.subTest(stdin=stdin):
@@ -129,17 +128,38 @@ class UnreadableInput(unittest.TestCase):
         status = proc.wait(10 * progtest.TIME_SCALE)
         stderr = proc.stderr.read()
         progtest.check_sound("boxquery", status, stderr)
-        self.assertEqual(1, status)
+        self.assertEqual(1, status, f"must stop with status 1 and {fragment!r}; standard error {stderr!r}")
         self.assertIn(fragment, stderr)
 
     def test_peer_that_goes_away(self):
         proc = subprocess.Popen([progtest.program("boxquery")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, bufsize=0)
         proc.stdin.write(b"1000\n")
-        select.select([proc.stdout], [], [], 10 * progtest.TIME_SCALE)
+        ready, _, _ = select.select([proc.stdout], [], [], LINE_DEADLINE)
+        self.assertTrue(ready, f"the first query arrived late or never (within {LINE_DEADLINE} s)")
         self.assertTrue(os.read(proc.stdout.fileno(), 100).startswith(b"? "))
         proc.stdout.close()
         self.assert_stops_with_message(proc, b"boxquery: error: ")
+
+    def test_peer_that_stops_reading_before_the_answer(self):
+        # Every query is read and answered, but the peer closes its end
+        # before the answer line: writing it must fail with the message, not
+        # pass unnoticed into the flush at exit.
+        for n, queries in ((2, 4), (1, 0)):
+            with self.subTest(n=n):
+                proc = subprocess.Popen([progtest.program("boxquery")], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
+                out = LineReader(proc.stdout.fileno())
+                # The grid size, then each reply, goes out only after the
+                # line before it has been read.
+                pending = f"{n}\n".encode()
+                for k in range(queries):
+                    proc.stdin.write(pending)
+                    pending = b"1\n"
+                    self.assertTrue(out.line(f"query {k + 1}").startswith(b"? "))
+                proc.stdout.close()
+                proc.stdin.write(pending)
+                self.assert_stops_with_message(proc, b"boxquery: error: cannot write to the peer")
 
     def test_peer_that_stops_reading(self):
         # The replies are all there, but nobody reads the queries: the first

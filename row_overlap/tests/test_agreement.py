@@ -4,7 +4,6 @@ the zero programs 0. Each shape is one the solvers' cost models are built
 for."""
 
 import random
-import unittest
 
 import progtest
 from rowcases import ALL, accepted_by, best_shared, held_by_all, random_rows, test_text
@@ -16,7 +15,7 @@ def zipf(span):
     return [1 / (1 + v) for v in range(span)]
 
 
-class Agreement(unittest.TestCase):
+class Agreement(progtest.TestCase):
     def check_table(self, rows, note):
         text = test_text(rows)
         want = {"rowpair_tally": held_by_all(rows), "rowpair_zero": 0, "rowpair_zero_cin": 0}

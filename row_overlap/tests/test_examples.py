@@ -1,4 +1,3 @@
-import unittest
 
 import progtest
 from progtest import Case
@@ -10,7 +9,7 @@ def answers(text, expected):
     return [Case(p, text, f"{expected.get(p, expected.get('*'))}\n".encode(), note=repr(text[:50])) for p in ALL]
 
 
-class EdgeCases(unittest.TestCase):
+class EdgeCases(progtest.TestCase):
     def test_no_row_one_row_and_empty_rows(self):
         cases = []
         cases += answers(b"0 0\n", {"*": 0, "rowpair_lists": 1, "rowpair_tally": 1})
@@ -33,7 +32,7 @@ class EdgeCases(unittest.TestCase):
         progtest.check_case(self, Case("rowpair_tally", b"1 4\n7 7 8 9\n", b"3\n"))
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_shared_examples(self):
         cases = answers(b"3 3\n1 2 3\n2 3 4\n4 5 6\n", {"*": 3, "rowpair_tally": 1, "rowpair_zero": 0,
                                                         "rowpair_zero_cin": 0})
@@ -102,7 +101,7 @@ class Examples(unittest.TestCase):
         self.assertEqual(2, best_shared(rows13))
 
 
-class TallTables(unittest.TestCase):
+class TallTables(progtest.TestCase):
     """Growable tables take as many rows as the input brings."""
 
     def test_millions_of_rows(self):
@@ -125,7 +124,7 @@ class TallTables(unittest.TestCase):
         progtest.check_case(self, Case("rowpair_split3", text, b"9\n"))
 
 
-class SplitReaders(unittest.TestCase):
+class SplitReaders(progtest.TestCase):
     def test_two_rows_are_read_value_by_value(self):
         cases = []
         for p in SPLIT:

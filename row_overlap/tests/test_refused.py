@@ -3,7 +3,6 @@ and a non-zero status, before anything is written outside a table; a
 sanitizer report, a signal or a hang fails the test by itself."""
 
 import random
-import unittest
 
 import progtest
 from progtest import Case
@@ -28,7 +27,7 @@ def spread_rows(n, m, c):
     return rows
 
 
-class Refused(unittest.TestCase):
+class Refused(progtest.TestCase):
     def refused(self, programs, texts, fragment=None):
         for program in programs:
             for text in texts:

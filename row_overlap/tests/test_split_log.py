@@ -1,5 +1,4 @@
 import random
-import unittest
 
 import progtest
 from progtest import Case
@@ -36,7 +35,7 @@ def light_limit(rows, weight):
     return limit
 
 
-class PhaseLog(unittest.TestCase):
+class PhaseLog(progtest.TestCase):
     def check_log(self, program, text, stdout, pattern):
         res = progtest.run(program, text)
         self.assertEqual(0, res.status, res.stderr)

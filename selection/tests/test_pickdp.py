@@ -1,6 +1,5 @@
 import itertools
 import random
-import unittest
 
 import progtest
 from progtest import Case
@@ -53,7 +52,7 @@ def random_items(rng, n, spread):
     return [(rng.randint(-2, spread), rng.randint(-spread, spread), rng.randint(-2, 2)) for _ in range(n)]
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_worked_examples(self):
         progtest.check_cases(self, [
             Case("pickdp", "0\n", b"0\n", note="no items"),
@@ -79,7 +78,7 @@ class Examples(unittest.TestCase):
         ])
 
 
-class AgainstIndependentMethods(unittest.TestCase):
+class AgainstIndependentMethods(progtest.TestCase):
     def test_brute_force_on_small_tests(self):
         rng = random.Random(7101)
         for round_ in range(150):
@@ -106,7 +105,7 @@ class AgainstIndependentMethods(unittest.TestCase):
         self.assertEqual(f"{table_without_pruning(items)}\n", res.text)
 
 
-class RefusedInput(unittest.TestCase):
+class RefusedInput(progtest.TestCase):
     def test_over_capacity(self):
         for n in (CAPACITY + 1, 2**31 - 1):
             with self.subTest(n=n):

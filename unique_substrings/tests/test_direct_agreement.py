@@ -6,7 +6,6 @@ still do, and each hashed solver prints what its own method gives, collisions
 and byte order included, as computed here by a model of that method."""
 
 import random
-import unittest
 
 import linesets
 import progtest
@@ -149,7 +148,7 @@ def run_all(programs, lines):
     return {p: progtest.run(p, stdin) for p in programs}
 
 
-class Agreement(unittest.TestCase):
+class Agreement(progtest.TestCase):
     def check(self, lines, expected):
         """expected: program -> list of answers."""
         results = run_all(expected, lines)

@@ -1,7 +1,6 @@
 """The line-set input form, the answer lines and the examples, for the direct
 and the hashed solvers."""
 
-import unittest
 
 import progtest
 from progtest import Case
@@ -47,7 +46,7 @@ PREFIX_COLLISION = (b"4\na`\x01`\x7fb\n`\x01`\x7f\na`\n\x7fb\n", b"a`\x01\n?\n?\
 COLLISION = (b"4\nzzlrvv\nzzlrv\nzlrvv\nahecae\n", b"?\n?\n?\na\n", b"zzlrvv\n?\n?\na\n")
 
 
-class LineSetForm(unittest.TestCase):
+class LineSetForm(progtest.TestCase):
     def test_examples_and_reader(self):
         progtest.check_cases(self, [Case(p, i, o, 0, "", note=n or repr(i[:30])) for p in ALL for i, o, n in COMMON])
 

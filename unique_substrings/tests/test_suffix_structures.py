@@ -4,7 +4,6 @@ the deepest walks at full capacity."""
 
 import os
 import random
-import unittest
 
 import progtest
 from progtest import Case
@@ -132,7 +131,7 @@ def generated_sets(seed, count):
         yield strings
 
 
-class Examples(unittest.TestCase):
+class Examples(progtest.TestCase):
     def test_common_examples(self):
         table = [
             (b"0\n", b""),
@@ -174,7 +173,7 @@ class Examples(unittest.TestCase):
         progtest.check_case(self, Case(STREE, b"99999999999\nab\n", b"", 0, ""))
 
 
-class GeneratedSets(unittest.TestCase):
+class GeneratedSets(progtest.TestCase):
     def test_common_domain_against_python_and_direct_solvers(self):
         others = [name for name in DIRECT_SOLVERS if built(name)]
         for k, strings in enumerate(generated_sets(7, 150)):
@@ -231,7 +230,7 @@ class GeneratedSets(unittest.TestCase):
                 self.assertEqual((0, want), (res.status, res.stdout), data)
 
 
-class RefusedInput(unittest.TestCase):
+class RefusedInput(progtest.TestCase):
     def test_bytes_outside_the_slots(self):
         stree_bad = [b"2\nAb\nc\n", b"1\na b\n", b"1\nab \n", b"1\nab\r\n", b"1\n\xff\n", b"2\nab\nc\x00d\n",
                      b"1\n{\n", b"3\nab\ncd\n_", b"1\n\tab\x7f"]
@@ -290,7 +289,7 @@ class RefusedInput(unittest.TestCase):
         ])
 
 
-class DeepestWalks(unittest.TestCase):
+class DeepestWalks(progtest.TestCase):
     """One letter repeated gives a tree path and an automaton chain as long as
     the text: the walks recurse once per level."""
 
