@@ -15,7 +15,9 @@ class Bench:
 
     name: the deliverable; size: a short label of the input; make_input: a
     function returning the input bytes (cached on disk by `key`); work: the
-    natural work measure of the run (cells, states, pairs, ...) and its unit.
+    natural work measure of the run (cells, states, pairs, ...) and its unit;
+    slow: where the input is one the program's method is slow on by design,
+    why (printed with the figure in the cost table).
     """
 
     name: str
@@ -25,6 +27,7 @@ class Bench:
     args: tuple = field(default_factory=tuple)
     work: Optional[float] = None
     unit: str = ""
+    slow: str = ""
 
 
 class Context:
@@ -107,3 +110,58 @@ def format_row(bench, m):
     if bench.work is not None and m.seconds > 0:
         rate = f"{bench.work / m.seconds:.3g} {bench.unit}/s"
     return f"{bench.name:<20} {bench.size:<34} {m.seconds:>9.3f} {m.peak_kib / 1024:>9.1f} {m.status:>6}  {rate}"
+
+
+def _seconds(m):
+    return f"{m.seconds:.2f}" if m.seconds < 10 else f"{m.seconds:.0f}"
+
+
+def _outcome(m):
+    """What a run that did not answer did, as the table says it."""
+    return {0: "", 1: " (refused, status 1)", 3: " (stops at its check, status 3)"}.get(m.status, f" (status {m.status})")
+
+
+def markdown_tables(problems, runs):
+    """The cost tables of the README: one per problem, a row per run, then the
+    runs that are slow by their program's method.
+
+    problems: list of Problem records in README order; runs: (bench, Measure)
+    pairs in the order measured."""
+    lines = []
+    for problem in problems:
+        mine = [(b, m) for b, m in runs if b.name in problem.costs]
+        if not mine:
+            continue
+        lines += [f"**{problem.title}** ({problem.sizes})", "",
+                  "| program | time grows as | memory grows as | input | wall s | peak MiB |",
+                  "|---|---|---|---|--:|--:|"]
+        order = list(problem.costs)
+        shown = set()
+        for bench, m in sorted(mine, key=lambda r: order.index(r[0].name)):
+            time_cost, memory_cost = problem.costs[bench.name]
+            first = bench.name not in shown
+            shown.add(bench.name)
+            head = f"`{bench.name}` | {time_cost} | {memory_cost}" if first else " | | "
+            lines.append(f"| {head} | {bench.size}{_outcome(m)} | {_seconds(m)} | {m.peak_kib / 1024:.1f} |")
+        lines.append("")
+    slow = [(b, m) for b, m in runs if b.slow]
+    if slow:
+        lines += ["**Slow by method, kept on purpose.** These costs are the methods' own; the programs are not "
+                  "meant to be faster on them.", ""]
+        for bench, m in slow:
+            lines.append(f"- `{bench.name}`, {bench.size}: {_seconds(m)} s, {m.peak_kib / 1024:.0f} MiB"
+                         f"{_outcome(m)}. {bench.slow}")
+        lines.append("")
+    return "\n".join(lines)
+
+
+@dataclass
+class Problem:
+    """A problem's heading in the cost table, and for each of its programs
+    how time and memory grow with the input, from the method (the keys are in
+    README order)."""
+
+    order: int
+    title: str
+    sizes: str
+    costs: dict

@@ -78,10 +78,11 @@ def check_sound(name, status, stderr):
             raise ProgramFault(f"{name}: sanitizer report:\n{stderr.decode('latin-1')[-4000:]}")
 
 
-# Values longer than this (characters, bytes or items) are compared by their
-# first difference: unittest's diff of two long, nearly equal values can take
-# minutes.
+# Values longer than this (characters or bytes; items of a list or tuple) are
+# compared by their first difference: unittest's diff of two long values that
+# differ in many places can take minutes (quadratic in the differing lines).
 LONG_VALUE = 1000
+LONG_SEQUENCE = 100
 EXCERPT = 40
 
 
@@ -121,9 +122,9 @@ def _excerpt(value, at):
 
 
 def _is_long(value):
-    if len(value) > LONG_VALUE:
-        return True
-    return isinstance(value, (list, tuple)) and any(
+    if not isinstance(value, (list, tuple)):
+        return len(value) > LONG_VALUE
+    return len(value) > LONG_SEQUENCE or any(
         isinstance(x, (str, bytes, list, tuple)) and len(x) > LONG_VALUE for x in value)
 
 

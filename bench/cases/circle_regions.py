@@ -5,6 +5,12 @@ import random
 
 import benchlib
 
+PROBLEM = benchlib.Problem(6, "Concentric circle regions", "n and m circles in the two families", {
+    "rings_exact": ("(n + m) log(n + m)", "n + m"),
+    "rings_float": ("(n + m) log(n + m)", "n + m"),
+    "rings_formula": ("(n + m) log(n + m)", "n + m"),
+})
+
 
 def families(each, seed, spread):
     """Two families of `each` ascending radii. spread None: radii 1..each on

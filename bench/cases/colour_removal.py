@@ -4,6 +4,15 @@ import random
 
 import benchlib
 
+PROBLEM = benchlib.Problem(2, "Colour-removal connectivity",
+                           "n vertices, m edges, k colours, C coloured edges, E = m + 2C + k events", {
+    "cutcolor_dac": ("E log E · log n", "n + E"),
+    "cutcolor_brute": ("k·(n + m)", "n + m"),
+    "cutcolor_dac_pc": ("E log E · log n", "n + E"),
+    "cutcolor_segtree": ("E log E · log n", "n + E log E"),
+    "cutcolor_layers": ("n + m", "n + m"),
+})
+
 DAC_EVENT_CAPACITY = 1000100
 
 

@@ -2,6 +2,16 @@
 
 import benchlib
 
+PROBLEM = benchlib.Problem(5, "Factorisation of N − 1", "M = N − 1 < 2^64", {
+    "factor_lehman": ("M^(1/3)", "constant"),
+    "factor_lehman_ld": ("M^(1/3)", "constant"),
+    "factor_sieve": ("10⁷ (the sieve) + 664,579 divisions", "10⁷ bytes + the primes"),
+    "factor_trial": ("√M at worst (M prime, or a square of a prime)", "constant"),
+})
+
+# The largest prime below 2^32; M = P * P keeps trial division going up to P.
+P = 4294967291
+
 # (label, N); each N - 1 is a product of two primes near 2^32, a prime near
 # 2^64, or 2^64 - 1 and 2^64 - 2 (small factors only).
 HARD = [
@@ -23,4 +33,8 @@ def cases(ctx):
         benches.append(benchlib.Bench("factor_sieve", label, lambda d=data: d, key, work=664579, unit="primes"))
         # Up to sqrt(M) divisions: about 2^32 on the first three inputs.
         benches.append(benchlib.Bench("factor_trial", label, lambda d=data: d, key))
+    square = f"{P * P + 1}\n".encode()
+    benches.append(benchlib.Bench("factor_trial", "M=p² for p=4294967291 (largest prime < 2^32)", lambda: square,
+                                  f"factor-{P * P + 1}",
+                                  slow="Trial division runs up to the smaller factor: about 2^32 divisions."))
     return benches

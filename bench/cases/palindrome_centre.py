@@ -2,6 +2,21 @@
 
 import benchlib
 
+PROBLEM = benchlib.Problem(1, "Palindrome completion", "n letters in the word", {
+    "palfill_ref": ("n²", "n"),
+    "palfill_ckpt": ("n²", "n·√n"),
+    "palfill_dac": ("n² log n", "n log n"),
+    "palfill_fulltab": ("n²", "n² (value and parent tables)"),
+    "palfill_bits16": ("n²", "n²/32 bytes of direction bits"),
+    "palfill_greedy": ("n²", "n"),
+    "palfill_brute": ("n³", "n²"),
+    "palfill_alt_full": ("n²", "4·n² bytes"),
+    "palfill_alt_tri": ("n²", "n² bytes (16-bit triangle)"),
+    "palfill_alt_ckpt": ("n², most cells twice", "n·√n"),
+    "palfill_gen_word": ("n (LENGTH)", "n"),
+    "palfill_gen_pal": ("n (LENGTH)", "n"),
+})
+
 
 def word_input(length, alphabet, seed):
     return lambda: benchlib.random_word(length, alphabet, seed) + b"\n"
@@ -12,7 +27,7 @@ def centre_search_cells(n):
     return n * (n - 1)
 
 
-def solver_bench(name, length, alphabet, work=None, kind="random"):
+def solver_bench(name, length, alphabet, work=None, kind="random", slow=""):
     if kind == "palindrome":
         def make():
             half = benchlib.random_word(length // 2, alphabet, length + alphabet)
@@ -21,7 +36,7 @@ def solver_bench(name, length, alphabet, work=None, kind="random"):
         make = word_input(length, alphabet, length + alphabet)
     return benchlib.Bench(name, f"{length} letters over {alphabet}" + (", palindrome" if kind == "palindrome" else ""),
                           make, f"{kind} word {length} {alphabet}",
-                          work=centre_search_cells(length) if work is None else work, unit="cells")
+                          work=centre_search_cells(length) if work is None else work, unit="cells", slow=slow)
 
 
 def cases(ctx):
@@ -32,7 +47,9 @@ def cases(ctx):
     for name in ("palfill_ckpt", "palfill_dac"):
         benches += [solver_bench(name, 20000, 2), solver_bench(name, 20000, 26)]
     benches += [solver_bench("palfill_bits16", 32768, 2), solver_bench("palfill_bits16", 32768, 26)]
-    benches += [solver_bench("palfill_fulltab", 10000, 2), solver_bench("palfill_fulltab", 10000, 26)]
+    benches += [solver_bench("palfill_fulltab", 10000, 2),
+                solver_bench("palfill_fulltab", 10000, 26, slow="Its full value and parent tables, and the table of "
+                             "its self-check, grow with the square of the word: memory, not time, limits it.")]
     # On most long random words the greedy alignment comes out short and the
     # run stops (status 3) after the same work; a palindrome completes.
     benches += [solver_bench("palfill_greedy", 20000, 26), solver_bench("palfill_greedy", 20000, 2, kind="palindrome")]

@@ -7,8 +7,12 @@ computes most of them twice (once more while printing). palfill_alt_full needs
 
 import benchlib
 
+# The costs of these three are listed with the other palindrome solvers.
+PROBLEM = benchlib.Problem(1, "Palindrome completion", "n letters in the word", {})
+
 SOLVERS = ("palfill_alt_full", "palfill_alt_tri", "palfill_alt_ckpt")
 LENGTHS = (10000, 30000, 32768)
+FULL_TABLE_NOTE = "Its table holds a 32-bit cost for every pair of positions: 4 GiB at its largest word."
 
 
 def cases(ctx):
@@ -17,5 +21,6 @@ def cases(ctx):
         for name in SOLVERS:
             benches.append(
                 benchlib.Bench(name, f"random word, {length} letters of 26", lambda n=length: benchlib.random_word(n, 26, n),
-                               key=f"palindrome-ranges-{length}", work=length * (length - 1) / 2, unit="cells"))
+                               key=f"palindrome-ranges-{length}", work=length * (length - 1) / 2, unit="cells",
+                slow=FULL_TABLE_NOTE if (name, length) == ("palfill_alt_full", 32768) else ""))
     return benches

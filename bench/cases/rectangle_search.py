@@ -1,5 +1,9 @@
 import benchlib
 
+PROBLEM = benchlib.Problem(9, "Hidden rectangle search", "an n x n grid", {
+    "boxquery": ("4·⌈log₂ n⌉ queries", "constant"),
+})
+
 # The bench runs boxquery without a peer: the replies are written ahead, one
 # positive number per query, 4 * ceil(log2 n) of them. The query count itself
 # is measured by the peer of the tests.

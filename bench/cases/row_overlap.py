@@ -5,6 +5,31 @@ import random
 
 import benchlib
 
+PROBLEM = benchlib.Problem(4, "Shared row values", "n rows of m values, V distinct values, d rows holding a value", {
+    "rowpair_lists": ("n·m·min(d, n − d); n² above 2000 rows", "n·m"),
+    "rowpair_split_v1": ("light pairs + n²·(heavy values)/32", "n·m + fixed value-id tables"),
+    "rowpair_split_v2": ("light pairs + n²·(heavy values)/32", "n·m + fixed value-id tables"),
+    "rowpair_split3": ("light pairs + n²·(1 + heavy values/32)", "4·n² bytes of pair counters, or n·V/8 bytes"),
+    "rowpair_brute": ("n²·m²", "n·m"),
+    "rowpair_bits": ("n²", "n·m"),
+    "rowpair_marks": ("n²·m", "n·m + 10⁶ marks"),
+    "rowpair_tally": ("n·m", "n·m"),
+    "rowpair_zero": ("n·m (reading)", "n·m"),
+    "rowpair_zero_cin": ("n·m (reading)", "n·m"),
+})
+
+FULL_VALUE_TABLE_NOTE = ("Every value is new, so the 4,000,000-slot table of value ids fills up and its linear probes "
+                         "grow long: most of the time goes into numbering the values.")
+PAIR_COUNT_NOTE = ("Ids that are many compared with the row length take it down its pair-count road: a 32-bit "
+                   "counter for every pair of rows, n·n of them (400 MB at 10,000 rows), all set and scanned.")
+
+
+def all_distinct(n, m, seed):
+    rng = random.Random(seed)
+    values = rng.sample(range(2**31 - 1), n * m)
+    rows = (" ".join(map(str, values[r * m:(r + 1) * m])) for r in range(n))
+    return (f"{n} {m}\n" + "\n".join(rows) + "\n").encode()
+
 # name: parts of each row of m values, as (share of m, values lo..hi-1); the
 # frequencies quoted are those of 2000 rows of 2000 values.
 SHAPES = {
@@ -32,9 +57,9 @@ def narrow(n, m, lo, hi, seed):
     return (f"{n} {m}\n" + "\n".join(rows) + "\n").encode()
 
 
-def bench(name, n, m, make, key):
+def bench(name, n, m, make, key, slow=""):
     return benchlib.Bench(name, f"{n} rows x {m} ({key})", make, f"rows {n} {m} {key}", work=n * (n - 1) / 2,
-                          unit="pairs")
+                          unit="pairs", slow=slow)
 
 
 def cases(ctx):
@@ -51,4 +76,12 @@ def cases(ctx):
     for name in ("rowpair_lists", "rowpair_split_v1", "rowpair_split_v2"):
         out.append(bench(name, 10000, 100, few, "1..200"))
     out.append(bench("rowpair_bits", 20000, 100, lambda: narrow(20000, 100, 0, 224, 6), "0..223"))
+    rare = lambda: table(2000, 2000, "rare", 1)
+    for name in ("rowpair_tally", "rowpair_zero", "rowpair_zero_cin"):
+        out.append(bench(name, 2000, 2000, rare, "rare"))
+    full = lambda: all_distinct(2000, 2000, 7)
+    for name in ("rowpair_split_v1", "rowpair_split_v2"):
+        out.append(bench(name, 2000, 2000, full, "4,000,000 distinct", slow=FULL_VALUE_TABLE_NOTE))
+    out.append(bench("rowpair_split3", 10000, 100, lambda: narrow(10000, 100, 0, 1000000, 8), "0..999999",
+                     slow=PAIR_COUNT_NOTE))
     return out

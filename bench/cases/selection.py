@@ -2,6 +2,8 @@ import random
 
 import benchlib
 
+PROBLEM = benchlib.Problem(7, "Three-array selection", "n items", {"pickdp": ("n²", "n²")})
+
 MAX_ITEMS = 2010
 
 

@@ -5,6 +5,31 @@ import random
 
 import benchlib
 
+PROBLEM = benchlib.Problem(
+    3, "Shortest unique substrings",
+    "n lines, L letters in all, ℓ the longest line, a a line's answer length (its own length when it answers ?)", {
+        "uniqsub_set": ("n·L·a² log L", "L·a"),
+        "uniqsub_hashset": ("n·L·a²", "L·a"),
+        "uniqsub_list": ("n·ℓ·L·a²", "L·a"),
+        "uniqsub_naive": ("n·ℓ·L·a²", "ℓ"),
+        "uniqsub_hash64": ("L·d·log ℓ (d lengths tested a round)", "L"),
+        "uniqsub_hash32": ("L·d·log ℓ (d lengths tested a round)", "L"),
+        "uniqsub_stree": ("L on varied text, up to L² on periodic lines", "L"),
+        "uniqsub_sam": ("L", "L"),
+    })
+
+# Every line of this test occurs twice, so each one answers "?" only after
+# every length up to its own has been tried against all the other lines.
+REPEATED = (300, 40)
+REPEATED_NOTE = ("Lines that answer ? are the worst case of the search by ascending lengths: every length up to the "
+                 "line's own is tried against all the other lines' windows.")
+
+
+def repeated_lines(count, length, seed):
+    rng = random.Random(seed)
+    halves = [bytes(rng.choice(b"abcdefghijklmnopqrstuvwxyz") for _ in range(length)) for _ in range(count // 2)]
+    return b"%d\n" % count + b"".join(line + b"\n" for line in halves + halves)
+
 
 def line_set(count, mean_length, alphabet, seed):
     rng = random.Random(seed)
@@ -27,4 +52,9 @@ def cases(ctx):
             for name in programs:
                 runs.append(benchlib.Bench(name, label, lambda c=count, m=mean, a=alphabet: line_set(c, m, a, 6),
                                            key, work=count * mean, unit="letters"))
+    count, length = REPEATED
+    for name in ("uniqsub_set", "uniqsub_hashset", "uniqsub_list", "uniqsub_naive"):
+        runs.append(benchlib.Bench(name, f"{count} lines of {length} letters, each twice (all ?)",
+                                   lambda: repeated_lines(count, length, 8), f"uniqsub-repeated-{count}-{length}",
+                                   work=count * length, unit="letters", slow=REPEATED_NOTE))
     return runs

@@ -8,6 +8,11 @@ import random
 
 import benchlib
 
+# The costs of these two are listed with the other unique-substring solvers.
+PROBLEM = benchlib.Problem(3, "Shortest unique substrings", "", {})
+PERIODIC_NOTE = ("Every construction phase walks down again from the root, so on text that repeats a short pattern "
+                 "the cost grows with the square of the line length.")
+
 
 def line_test(strings):
     return b"%d\n" % len(strings) + b"".join(s + b"\n" for s in strings)
@@ -68,7 +73,11 @@ def cases(ctx):
         benches.append(benchlib.Bench(
             "uniqsub_stree", f"2 lines of {length} copies of a",
             lambda k=length: line_test([b"a" * k, b"a" * k]), f"stree-repeat-{length}",
-            work=2 * length + 3, unit="chars"))
+            work=2 * length + 3, unit="chars", slow=PERIODIC_NOTE if length == 40000 else ""))
+    benches.append(benchlib.Bench(
+        "uniqsub_stree", "3 lines of 100,000 letters repeating abc",
+        lambda: line_test([(b"abc" * 33334)[:100000]] * 3), "stree-abc-3x100000", work=300003, unit="chars",
+        slow=PERIODIC_NOTE))
     for alphabet in (26, 2):
         benches.append(benchlib.Bench(
             "uniqsub_sam", f"999,999 letters in words, {alphabet} of a-z",
