@@ -144,13 +144,15 @@ def markdown_tables(problems, runs):
             head = f"`{bench.name}` | {time_cost} | {memory_cost}" if first else " | | "
             lines.append(f"| {head} | {bench.size}{_outcome(m)} | {_seconds(m)} | {m.peak_kib / 1024:.1f} |")
         lines.append("")
-    slow = [(b, m) for b, m in runs if b.slow]
-    if slow:
-        lines += ["**Slow by method, kept on purpose.** These costs are the methods' own; the programs are not "
-                  "meant to be faster on them.", ""]
-        for bench, m in slow:
-            lines.append(f"- `{bench.name}`, {bench.size}: {_seconds(m)} s, {m.peak_kib / 1024:.0f} MiB"
-                         f"{_outcome(m)}. {bench.slow}")
+    notes = {}
+    for bench, m in runs:
+        if bench.slow:
+            notes.setdefault(bench.slow, []).append(
+                f"`{bench.name}` on {bench.size}: {_seconds(m)} s, {m.peak_kib / 1024:.0f} MiB{_outcome(m)}")
+    if notes:
+        lines += ["**Slow or large by method, kept on purpose.** These costs are the methods' own, not faults; "
+                  "the programs are not meant to do better on these inputs.", ""]
+        lines += [f"- {'; '.join(figures)}. {note}" for note, figures in notes.items()]
         lines.append("")
     return "\n".join(lines)
 

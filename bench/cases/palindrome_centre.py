@@ -47,8 +47,8 @@ def cases(ctx):
     for name in ("palfill_ckpt", "palfill_dac"):
         benches += [solver_bench(name, 20000, 2), solver_bench(name, 20000, 26)]
     benches += [solver_bench("palfill_bits16", 32768, 2), solver_bench("palfill_bits16", 32768, 26)]
-    benches += [solver_bench("palfill_fulltab", 10000, 2),
-                solver_bench("palfill_fulltab", 10000, 26, slow="Its full value and parent tables, and the table of "
+    benches += [solver_bench("palfill_fulltab", 10000, 2), solver_bench("palfill_fulltab", 10000, 26),
+                solver_bench("palfill_fulltab", 20000, 26, slow="Its full value and parent tables, and the table of "
                              "its self-check, grow with the square of the word: memory, not time, limits it.")]
     # On most long random words the greedy alignment comes out short and the
     # run stops (status 3) after the same work; a palindrome completes.

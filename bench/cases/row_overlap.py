@@ -13,7 +13,7 @@ PROBLEM = benchlib.Problem(4, "Shared row values", "n rows of m values, V distin
     "rowpair_brute": ("n²·m²", "n·m"),
     "rowpair_bits": ("n²", "n·m"),
     "rowpair_marks": ("n²·m", "n·m + 10⁶ marks"),
-    "rowpair_tally": ("n·m", "n·m"),
+    "rowpair_tally": ("n·m log V (an ordered map of counts)", "n·m + V"),
     "rowpair_zero": ("n·m (reading)", "n·m"),
     "rowpair_zero_cin": ("n·m (reading)", "n·m"),
 })

@@ -7,7 +7,7 @@ import benchlib
 
 PROBLEM = benchlib.Problem(
     3, "Shortest unique substrings",
-    "n lines, L letters in all, ℓ the longest line, a a line's answer length (its own length when it answers ?)", {
+    "n lines, L letters in all, ℓ the longest line; a is a line's answer length, its own length when it answers ?", {
         "uniqsub_set": ("n·L·a² log L", "L·a"),
         "uniqsub_hashset": ("n·L·a²", "L·a"),
         "uniqsub_list": ("n·ℓ·L·a²", "L·a"),
