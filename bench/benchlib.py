@@ -161,7 +161,8 @@ def markdown_tables(problems, runs):
 class Problem:
     """A problem's heading in the cost table, and for each of its programs
     how time and memory grow with the input, from the method (the keys are in
-    README order)."""
+    README order). Modules of one problem give the same order; the first
+    one's title and sizes head the table."""
 
     order: int
     title: str

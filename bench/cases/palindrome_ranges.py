@@ -7,8 +7,11 @@ computes most of them twice (once more while printing). palfill_alt_full needs
 
 import benchlib
 
-# The costs of these three are listed with the other palindrome solvers.
-PROBLEM = benchlib.Problem(1, "Palindrome completion", "n letters in the word", {})
+PROBLEM = benchlib.Problem(1, "Palindrome completion", "n letters in the word", {
+    "palfill_alt_full": ("n²", "4·n² bytes"),
+    "palfill_alt_tri": ("n²", "n² bytes (16-bit triangle)"),
+    "palfill_alt_ckpt": ("n², most cells twice", "n·√n"),
+})
 
 SOLVERS = ("palfill_alt_full", "palfill_alt_tri", "palfill_alt_ckpt")
 LENGTHS = (10000, 30000, 32768)

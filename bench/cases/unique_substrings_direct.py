@@ -14,8 +14,6 @@ PROBLEM = benchlib.Problem(
         "uniqsub_naive": ("n·ℓ·L·a²", "ℓ"),
         "uniqsub_hash64": ("L·d·log ℓ (d lengths tested a round)", "L"),
         "uniqsub_hash32": ("L·d·log ℓ (d lengths tested a round)", "L"),
-        "uniqsub_stree": ("L on varied text, up to L² on periodic lines", "L"),
-        "uniqsub_sam": ("L", "L"),
     })
 
 # Every line of this test occurs twice, so each one answers "?" only after

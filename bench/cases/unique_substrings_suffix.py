@@ -8,8 +8,10 @@ import random
 
 import benchlib
 
-# The costs of these two are listed with the other unique-substring solvers.
-PROBLEM = benchlib.Problem(3, "Shortest unique substrings", "", {})
+PROBLEM = benchlib.Problem(3, "Shortest unique substrings", "", {
+    "uniqsub_stree": ("L on varied text, up to L² on periodic lines", "L"),
+    "uniqsub_sam": ("L", "L"),
+})
 PERIODIC_NOTE = ("Every construction phase walks down again from the root, so on text that repeats a short pattern "
                  "the cost grows with the square of the line length.")
 
